@@ -1,0 +1,182 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/EngineError.h"
+#include "platform/db/JetLike.h"
+#include "platform/db/Statement.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::db {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+sqlite3* openHandle(const QString& path, int flags) {
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError error = engineError(handle, rc);
+        sqlite3_close(handle);
+        throw error;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    return handle;
+}
+
+} // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        throw DbError(ErrorNo::FileNotFound,
+                      u"ファイル '%1' が見つかりません。"_s.arg(QFileInfo(path).fileName()));
+    std::unique_ptr<Database> db(new Database(openHandle(path, SQLITE_OPEN_READWRITE), path));
+    // The engine reads the file lazily; check the pages now, before anything
+    // is written, so a damaged file is found at opening and left as it was.
+    sqlite3_busy_timeout(db->m_handle, BusyTimeoutMs);
+    const Value check = db->scalar(u"PRAGMA quick_check(1)"_s);
+    if (check.toText() != u"ok"_s)
+        throw DbError(ErrorNo::Damaged, u"データベースが破損しています: "_s + check.toText());
+    db->configure();
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path) {
+    if (QFileInfo::exists(path))
+        throw DbError(ErrorNo::Other, u"ファイル '%1' は既に存在します。"_s.arg(path));
+    std::unique_ptr<Database> db(
+        new Database(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path));
+    db->configure();
+    return db;
+}
+
+Database::Database(sqlite3* handle, QString path) : m_handle(handle), m_path(std::move(path)) {}
+
+Database::~Database() {
+    sqlite3_close_v2(m_handle);
+}
+
+void Database::configure() {
+    sqlite3_busy_timeout(m_handle, BusyTimeoutMs);
+    executeScript(u"PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"_s);
+    registerJetLike(m_handle);
+}
+
+Recordset Database::query(const QString& sql, const Params& params) const {
+    Statement statement(m_handle, sql, params);
+    QStringList columns;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        columns << statement.columnName(i);
+    std::vector<std::vector<Value>> rows;
+    while (statement.step()) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(columns.size()));
+        for (int i = 0; i < columns.size(); ++i)
+            row.push_back(statement.column(i));
+        rows.push_back(std::move(row));
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
+Value Database::scalar(const QString& sql, const Params& params) const {
+    Statement statement(m_handle, sql, params);
+    if (!statement.step() || statement.columnCount() == 0)
+        return {};
+    return statement.column(0);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    Statement statement(m_handle, sql, params);
+    while (statement.step()) {
+    }
+    return sqlite3_changes(m_handle);
+}
+
+void Database::executeScript(const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw DbError(errorNumberFor(sqlite3_extended_errcode(m_handle)), text,
+                      sqlite3_extended_errcode(m_handle));
+    }
+}
+
+std::int64_t Database::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+void Database::backupTo(const QString& targetPath) const {
+    sqlite3* target = openHandle(targetPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_handle, "main");
+    if (!backup) {
+        DbError error = engineError(target, sqlite3_errcode(target));
+        sqlite3_close(target);
+        throw error;
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        DbError error = engineError(target, rc);
+        sqlite3_close(target);
+        throw error;
+    }
+    // A copy is one self-contained file, not a file plus its write-ahead log.
+    sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(target);
+}
+
+int Database::userVersion() const {
+    return static_cast<int>(scalar(u"PRAGMA user_version"_s).toLong());
+}
+
+void Database::setUserVersion(int version) {
+    executeScript(u"PRAGMA user_version=%1"_s.arg(version));
+}
+
+Transaction::Transaction(Database& db) : m_db(db), m_outermost(db.m_transactionDepth == 0) {
+    if (m_outermost) {
+        m_db.execute(u"BEGIN IMMEDIATE"_s);
+        m_db.m_rollbackOnly = false;
+    }
+    ++m_db.m_transactionDepth;
+}
+
+Transaction::~Transaction() {
+    if (m_done)
+        return;
+    --m_db.m_transactionDepth;
+    if (!m_outermost) {
+        m_db.m_rollbackOnly = true;
+        return;
+    }
+    sqlite3_exec(m_db.m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    if (m_done)
+        return;
+    if (!m_outermost) {
+        m_done = true;
+        --m_db.m_transactionDepth;
+        return;
+    }
+    if (m_db.m_rollbackOnly)
+        throw DbError(ErrorNo::Other, u"内側の処理が失敗したため、変更を取り消しました。"_s);
+    m_db.execute(u"COMMIT"_s);
+    m_done = true;
+    --m_db.m_transactionDepth;
+}
+
+} // namespace kadrelo::db

@@ -1,0 +1,81 @@
+// One open database file over SQLite's C API: queries and action queries
+// with bound parameters, nested transactions, and an online copy to another
+// file. The connection is opened on an existing file only; a missing file is
+// an error, never a new empty database.
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace kadrelo::db {
+
+using Params = std::vector<Value>;
+
+class Database {
+public:
+    // Opens an existing file (WAL mode, busy timeout) and checks it can be
+    // read. Throws DbError FileNotFound, Damaged or Other.
+    static std::unique_ptr<Database> open(const QString& path);
+    // Makes a new file; throws when the file exists already.
+    static std::unique_ptr<Database> create(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const { return m_path; }
+
+    Recordset query(const QString& sql, const Params& params = {}) const;
+    // First column of the first row; Null when there is no row.
+    Value scalar(const QString& sql, const Params& params = {}) const;
+    // Runs one action query; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void executeScript(const QString& sql);
+    std::int64_t lastInsertRowId() const;
+
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+    // Copies the open database into another file while it stays open.
+    void backupTo(const QString& targetPath) const;
+
+    int userVersion() const;
+    void setUserVersion(int version);
+
+private:
+    friend class Transaction;
+    Database(sqlite3* handle, QString path);
+    void configure();
+
+    sqlite3* m_handle;
+    QString m_path;
+    int m_transactionDepth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// One unit of work: BEGIN IMMEDIATE on construction, ROLLBACK on
+// destruction unless commit() was called. A transaction opened inside
+// another joins it; if the inner one is left without commit, the outer one
+// can no longer commit.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_outermost;
+    bool m_done = false;
+};
+
+} // namespace kadrelo::db

@@ -1,0 +1,38 @@
+// The rows of one query, read in full when the query runs, so a caller can
+// walk them, count them and go back to the first one without holding the
+// engine's statement open.
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace kadrelo::db {
+
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(QStringList columns, std::vector<std::vector<Value>> rows);
+
+    bool eof() const { return m_position >= m_rows.size(); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    void moveNext() { ++m_position; }
+    void moveFirst() { m_position = 0; }
+    void moveLast() { m_position = m_rows.empty() ? 0 : m_rows.size() - 1; }
+
+    const QStringList& columns() const { return m_columns; }
+    // The current row's value of a column, found without regard to case.
+    // Throws DbError when the column does not exist or there is no row.
+    const Value& field(QStringView column) const;
+    const Value& field(int index) const;
+
+private:
+    QStringList m_columns;
+    std::vector<std::vector<Value>> m_rows;
+    std::size_t m_position = 0;
+};
+
+} // namespace kadrelo::db

@@ -1,0 +1,28 @@
+// A prepared statement with its parameters bound; finalised on destruction.
+#pragma once
+
+#include "platform/db/Database.h"
+
+struct sqlite3_stmt;
+
+namespace kadrelo::db {
+
+class Statement {
+public:
+    Statement(sqlite3* handle, const QString& sql, const Params& params);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    int columnCount() const;
+    QString columnName(int index) const;
+    Value column(int index) const;
+
+private:
+    sqlite3* m_handle;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+} // namespace kadrelo::db

@@ -1,0 +1,58 @@
+// The one description of every table of the database: name, fields, types,
+// sizes in Shift-JIS bytes and keys. The schema script, the typed field
+// conversion and the list of table names that may appear in SQL all read it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+namespace kadrelo::schema {
+
+// The engine's type numbers, which the typed field conversion goes by.
+enum class FieldType : int {
+    Boolean = 1,
+    Int16 = 3,
+    Int32 = 4,
+    Currency = 5,
+    Double = 7,
+    Date = 8,
+    Text = 10,
+    Memo = 12,
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type;
+    int size = 0; // text fields: most Shift-JIS bytes; 0 = no limit
+    bool zeroByDefault = false;
+};
+
+struct TableDef {
+    QString name;
+    std::vector<FieldDef> fields;
+    QStringList key;      // empty: the table has no key
+    bool scratch = false; // a TEMP table of each connection
+
+    const FieldDef* field(QStringView fieldName) const;
+};
+
+constexpr int SchemaVersion = 1;
+
+const std::vector<TableDef>& tables();
+// Found without regard to case; nullptr when the name is not a table.
+const TableDef* findTable(QStringView name);
+const FieldDef* findField(QStringView table, QStringView field);
+// The table's name as the catalog spells it, for use inside SQL text.
+// Throws db::DbError when the name is not one of the catalog's tables.
+QString tableName(QStringView requested);
+
+// CREATE TABLE statements of the stored tables (not the scratch ones).
+QStringList storedTableStatements();
+// CREATE TEMP TABLE statements of the scratch tables.
+QStringList scratchTableStatements();
+QStringList indexStatements();
+
+} // namespace kadrelo::schema

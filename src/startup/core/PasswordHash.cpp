@@ -1,0 +1,47 @@
+#include "startup/core/PasswordHash.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo {
+
+namespace {
+
+void initSodium() {
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
+}
+
+bool isHash(const QString& stored) {
+    return stored.startsWith(u"$argon2"_s);
+}
+
+} // namespace
+
+QString hashPassword(const QString& password) {
+    initSodium();
+    const QByteArray utf8 = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("out of memory while hashing the password");
+    return QString::fromLatin1(hash);
+}
+
+bool passwordMatches(const QString& stored, const QString& typed) {
+    // An older database keeps the password in plain text, matched without
+    // regard to letter case as it always was.
+    if (!isHash(stored))
+        return !stored.isEmpty() && stored.compare(typed, Qt::CaseInsensitive) == 0;
+    initSodium();
+    const QByteArray hash = stored.toLatin1();
+    const QByteArray utf8 = typed.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+} // namespace kadrelo
