@@ -1,0 +1,38 @@
+// The takeover of a database copy left in the backup folder at start-up.
+// The working file is kept under a time-stamped name beside the new one,
+// and the offered copy is renamed so it is not offered again.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace kadrelo {
+
+// Year, month, day, hour, minute and second without zero padding:
+// 2015-03-05 09:07:02 gives "201535972".
+QString takeoverStamp(const QDateTime& moment);
+
+enum class TakeoverResult {
+    NothingOffered,
+    Declined,       // the copy was renamed and the working file kept
+    TakenOver,      // the session now works on the copy
+    CopyUnreadable, // the copy is not a database: renamed, not taken over
+    Failed,         // a rename or the copy failed; the working file is as it was
+};
+
+struct TakeoverPlaces {
+    QString dataFolder;
+    QString backupFolder;
+};
+
+// db: the open working database; closed and opened again on a takeover.
+// ask: the question "バックアップを取込みますか"; true to take over.
+TakeoverResult ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPlaces& places,
+                            const QDateTime& now, const std::function<bool()>& ask);
+
+} // namespace kadrelo

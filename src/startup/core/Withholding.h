@@ -1,0 +1,33 @@
+// The withholding tax on a fee: the category (GensenKubun code) found from
+// the text of the staff combo box, and the amount that category withholds.
+// The commission and estimate windows compute every withholding here.
+#pragma once
+
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kadrelo {
+
+// The withholding of `fee` under category `gensenKubun`, cut toward zero to
+// whole yen and never below 0:
+//   2: F × 10 %          3: F × 20 % − 100 000, from 1 000 000 yen
+//   4: (F − 10 000) × 10 %
+//   6: F × 10.21 %       7: F × 20.42 % − 102 100, from 1 000 000 yen
+//   8: (F − 10 000) × 10.21 %
+// Any other code withholds nothing. Codes 3 and 7 are the band over
+// 1 000 000 yen and withhold nothing below it; code 7 subtracts 102 100,
+// where the band continues 10.21 % of the first 1 000 000 yen.
+Currency withholdingTax(std::int16_t gensenKubun, Currency fee);
+
+// The first GensenKubun row, by ascending Code, whose trimmed name occurs
+// in `text` (compared character by character, `text` not trimmed); 0 when
+// none does or the text is empty. The staff combo box shows the
+// qualification's name, a blank and its category's name, so the category
+// is found by its name within that text.
+std::int16_t GensenCode(const db::Database& db, const QString& text);
+
+} // namespace kadrelo
