@@ -15,8 +15,10 @@ inline QApplication& widgetTestApp() {
     static int argc = 1;
     static char name[] = "kadrelo-widget-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a static QApplication would be torn down after Qt's
+    // own globals at exit and crash the program once a window was shown.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace kadrelo::testing

@@ -1,0 +1,43 @@
+// Laid out at its design sizes in twips. The label wraps its text and shows
+// only what fits: a long message loses its last lines rather than growing the
+// window. OK is the only control that takes the focus, so Enter or Space
+// closes the window.
+#include "platform/ui/Alert_frm.h"
+
+#include "platform/ui/DialogLook.h"
+#include "platform/ui/TwipsGeometry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::ui {
+
+Alert_frm::Alert_frm(const QString& message, QWidget* parent)
+    : PlainKeysDialog(parent), m_message(new QLabel(message, this)),
+      m_ok(new QPushButton(u"OK"_s, this)) {
+    setObjectName(u"Alert_frm"_s);
+    setWindowTitle(u"メッセージ"_s);
+    resize(TwipsSize{5970, 1530}.toPixels(1, 1));
+
+    addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                 TwipsRect{180, 180, 480, 480}.toPixels(1, 1));
+
+    m_message->setObjectName(u"Message"_s);
+    m_message->setGeometry(TwipsRect{840, 180, 4965, 540}.toPixels(1, 1));
+    m_message->setFont(designFont(11.25));
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_message->setTextFormat(Qt::PlainText);
+
+    m_ok->setObjectName(u"Btn"_s);
+    m_ok->setGeometry(TwipsRect{4590, 870, 1215, 390}.toPixels(1, 1));
+    m_ok->setFont(designFont(9.75));
+    m_ok->setAutoDefault(true);
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace kadrelo::ui

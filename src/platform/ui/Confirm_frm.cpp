@@ -1,0 +1,86 @@
+// Every activation gives the focus to OK, so Enter at once takes the choice
+// already selected; the user moves between the choices with the mouse, the
+// arrow keys or Tab. The close box (or Alt+F4) selects the second choice
+// before the window goes, so a question closed without an answer never
+// counts as the first choice, whatever was selected before.
+#include "platform/ui/Confirm_frm.h"
+
+#include "platform/ui/DialogLook.h"
+#include "platform/ui/TwipsGeometry.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::ui {
+
+namespace {
+
+// &H00C00000: the dark blue of the question.
+const QColor QuestionColor{0x00, 0x00, 0xC0};
+
+} // namespace
+
+Confirm_frm::Confirm_frm(const QString& question, const QString& firstChoice,
+                         const QString& secondChoice, QWidget* parent)
+    : PlainKeysDialog(parent), m_frame(new QGroupBox(question, this)),
+      m_first(new QRadioButton(firstChoice, m_frame)),
+      m_second(new QRadioButton(secondChoice, m_frame)), m_ok(new QPushButton(u"OK"_s, this)) {
+    setObjectName(u"Confirm_frm"_s);
+    setWindowTitle(u"選択"_s);
+    resize(TwipsSize{6600, 2205}.toPixels(1, 1));
+
+    addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+                 TwipsRect{180, 240, 480, 480}.toPixels(1, 1));
+
+    m_frame->setObjectName(u"Frame"_s);
+    m_frame->setGeometry(TwipsRect{840, 60, 5580, 1470}.toPixels(1, 1));
+    m_frame->setFont(designFont(11.25));
+    QPalette palette = m_frame->palette();
+    palette.setColor(QPalette::WindowText, QuestionColor);
+    m_frame->setPalette(palette);
+
+    // The choices keep the ordinary text colour, not the frame's blue.
+    QPalette choicePalette = this->palette();
+    choicePalette.setColor(QPalette::WindowText, choicePalette.color(QPalette::WindowText));
+    const QFont choiceFont = designFont(9.75);
+    double top = 480;
+    for (QRadioButton* choice : {m_first, m_second}) {
+        choice->setObjectName(u"OptBtn"_s);
+        choice->setGeometry(TwipsRect{360, top, 5040, 360}.toPixels(1, 1));
+        choice->setFont(choiceFont);
+        choice->setPalette(choicePalette);
+        top += 450;
+    }
+    m_first->setChecked(true);
+
+    m_ok->setObjectName(u"Btn"_s);
+    m_ok->setGeometry(TwipsRect{5205, 1650, 1215, 390}.toPixels(1, 1));
+    m_ok->setFont(choiceFont);
+    m_ok->setAutoDefault(true);
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool Confirm_frm::firstChoiceSelected() const {
+    return m_first->isChecked();
+}
+
+void Confirm_frm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_ok->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    PlainKeysDialog::changeEvent(event);
+}
+
+void Confirm_frm::closeEvent(QCloseEvent* event) {
+    m_second->setChecked(true);
+    PlainKeysDialog::closeEvent(event);
+}
+
+} // namespace kadrelo::ui

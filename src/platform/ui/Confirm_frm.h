@@ -1,0 +1,39 @@
+// The question window: a question and two labelled choices, the first one
+// chosen to begin with, and OK. Closing the window chooses the second.
+#pragma once
+
+#include "platform/ui/PlainKeysDialog.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace kadrelo::ui {
+
+class Confirm_frm : public PlainKeysDialog {
+    Q_OBJECT
+public:
+    Confirm_frm(const QString& question, const QString& firstChoice, const QString& secondChoice,
+                QWidget* parent = nullptr);
+
+    // Which choice is selected now; after the window has gone away, the
+    // answer to the question.
+    bool firstChoiceSelected() const;
+
+    QGroupBox& frame() const { return *m_frame; }
+    QRadioButton& firstChoice() const { return *m_first; }
+    QRadioButton& secondChoice() const { return *m_second; }
+    QPushButton& okButton() const { return *m_ok; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QGroupBox* m_frame;
+    QRadioButton* m_first;
+    QRadioButton* m_second;
+    QPushButton* m_ok;
+};
+
+} // namespace kadrelo::ui

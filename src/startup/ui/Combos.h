@@ -1,0 +1,22 @@
+// Filling combo boxes from the database: every item carries its number, a
+// code-table row's Code or a business content's Code × 100 + kind, and no
+// item is selected after filling. Values go into the query as parameters.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+class QComboBox;
+
+namespace kadrelo {
+
+// Refills the combo from a query yielding Code and Namae. A database error
+// leaves the combo empty and rises to the caller.
+void ComboFill(const db::Database& db, const QString& sql, QComboBox& combo,
+               const db::Params& params = {});
+// Refills the combo from a query yielding Code, Kubun and Namae.
+void ComboFillKubun(const db::Database& db, const QString& sql, QComboBox& combo,
+                    const db::Params& params = {});
+
+} // namespace kadrelo
