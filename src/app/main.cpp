@@ -1,17 +1,55 @@
-// Kadrelo: the case ledger of a licensed-professional office.
+// Kadrelo: the case ledger of a licensed-professional office. The program
+// runs in its data folder (the current folder) and starts at the login.
+#include "platform/os/QtKeyboardState.h"
+#include "platform/os/QtScreenMetrics.h"
+#include "platform/os/SingleInstanceGuard.h"
+#include "platform/ui/QtUiServices.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/core/Session.h"
+#include "startup/ui/AppContext.h"
+#include "startup/ui/Pass_frm.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    app.setApplicationName(u"Kadrelo"_s);
-    QMainWindow window;
-    window.setWindowTitle(u"Kadrelo"_s);
-    window.setCentralWidget(new QLabel(u"準備中"_s));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    application.setApplicationName(u"Kadrelo"_s);
+    application.setQuitOnLastWindowClosed(false);
+
+    const QString dataFolder = QDir::currentPath();
+    kadrelo::Session session;
+    kadrelo::ui::QtUiServices services(dataFolder);
+    kadrelo::ui::WindowRegistry windows;
+    kadrelo::os::QtKeyboardState keyboard;
+    kadrelo::os::QtScreenMetrics screen;
+    kadrelo::AppContext app{session, services, windows, keyboard, screen, dataFolder};
+    kadrelo::os::SingleInstanceGuard instanceGuard(dataFolder);
+
+    std::unique_ptr<QMainWindow> mainWindow;
+    const auto openMainWindow = [&] {
+        mainWindow = std::make_unique<QMainWindow>();
+        mainWindow->setWindowTitle(u"VelmoaKadrelo"_s);
+        mainWindow->setCentralWidget(new QLabel(u"準備中"_s));
+        mainWindow->resize(1120, 800);
+        mainWindow->setAttribute(Qt::WA_QuitOnClose);
+        services.setDialogParent(mainWindow.get());
+        mainWindow->show();
+        QObject::connect(&application, &QApplication::lastWindowClosed, &application,
+                         &QApplication::quit);
+    };
+
+    kadrelo::Pass_frm login(app, instanceGuard, QDir::home().filePath(u"Backup"_s), openMainWindow);
+    if (login.load() == kadrelo::Pass_frm::LoadResult::EndProgram)
+        return 1;
+    QObject::connect(&login, &kadrelo::Pass_frm::programEnded, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    login.show();
+    return application.exec();
 }

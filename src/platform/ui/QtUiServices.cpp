@@ -9,9 +9,11 @@
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Message_frm.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +79,22 @@ void QtUiServices::hideWait() {
 
 void QtUiServices::messageBox(const QString& text, const QString& title, BoxIcon icon) {
     QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, m_dialogParent);
+    box.exec();
+}
+
+void QtUiServices::messageBoxWithHelp(const QString& text, const QString& title,
+                                      int helpContextId) {
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(title), text, QMessageBox::Ok | QMessageBox::Help,
+                    m_dialogParent);
+    // Help opens the page and leaves the box open, so the box's own
+    // closing on a button press is taken off the Help button.
+    QAbstractButton* help = box.button(QMessageBox::Help);
+    help->disconnect(&box);
+    QObject::connect(help, &QAbstractButton::clicked, &box,
+                     [this, helpContextId] { showHelp(helpContextId); });
+    QShortcut f1(QKeySequence(Qt::Key_F1), &box);
+    QObject::connect(&f1, &QShortcut::activated, &box,
+                     [this, helpContextId] { showHelp(helpContextId); });
     box.exec();
 }
 

@@ -31,6 +31,7 @@ public:
     void hideWait() override;
 
     void messageBox(const QString& text, const QString& title, BoxIcon icon) override;
+    void messageBoxWithHelp(const QString& text, const QString& title, int helpContextId) override;
     bool confirmBox(const QString& text, const QString& title, BoxIcon icon) override;
 
     int execModal(QDialog& dialog) override;

@@ -131,6 +131,12 @@ void ScriptedUiServices::messageBox(const QString& text, const QString& title, B
     record(CallKind::MessageBox, {text, title, iconName(icon)});
 }
 
+void ScriptedUiServices::messageBoxWithHelp(const QString& text, const QString& title,
+                                            int helpContextId) {
+    record(CallKind::MessageBox,
+           {text, title, iconName(BoxIcon::None), QString::number(helpContextId)});
+}
+
 bool ScriptedUiServices::confirmBox(const QString& text, const QString& title, BoxIcon icon) {
     record(CallKind::ConfirmBox, {text, title, iconName(icon)});
     return takeAnswer(m_confirmAnswers, CallKind::ConfirmBox, text);

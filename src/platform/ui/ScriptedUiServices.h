@@ -66,6 +66,8 @@ public:
     void hideWait() override;
 
     void messageBox(const QString& text, const QString& title, BoxIcon icon) override;
+    // Recorded as a message box whose fourth text is the help context.
+    void messageBoxWithHelp(const QString& text, const QString& title, int helpContextId) override;
     bool confirmBox(const QString& text, const QString& title, BoxIcon icon) override;
 
     int execModal(QDialog& dialog) override;

@@ -36,6 +36,10 @@ public:
 
     // A plain message box (an empty title gives the application title).
     virtual void messageBox(const QString& text, const QString& title, BoxIcon icon) = 0;
+    // A plain message box with a Help button (and F1) that opens the help
+    // page of the context number without closing the box.
+    virtual void messageBoxWithHelp(const QString& text, const QString& title,
+                                    int helpContextId) = 0;
     // A plain OK/Cancel box; true for OK.
     virtual bool confirmBox(const QString& text, const QString& title, BoxIcon icon) = 0;
 

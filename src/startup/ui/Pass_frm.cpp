@@ -1,0 +1,164 @@
+#include "startup/ui/Pass_frm.h"
+
+#include "platform/db/DbError.h"
+#include "platform/os/SingleInstanceGuard.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/WindowScaling.h"
+#include "startup/core/BackupTakeover.h"
+#include "startup/core/Login.h"
+#include "startup/core/OpenDatabase.h"
+#include "startup/core/SeedMasters.h"
+#include "startup/core/SettingsLoader.h"
+#include "startup/core/TaxRates.h"
+#include "startup/ui/Dialogs.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo {
+
+namespace {
+
+// The help picture: a round mark with a question sign, drawn here.
+QPixmap helpPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x30, 0x60, 0xC0));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, size - 2, size - 2);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size * 2 / 3);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, u"?"_s);
+    return picture;
+}
+
+} // namespace
+
+Pass_frm::Pass_frm(AppContext& app, os::SingleInstanceGuard& instanceGuard, QString takeoverFolder,
+                   std::function<void()> openMainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_app(app),
+      m_instanceGuard(instanceGuard), m_takeoverFolder(std::move(takeoverFolder)),
+      m_openMainWindow(std::move(openMainWindow)), m_message(new QLabel(this)),
+      m_ebox(new QLineEdit(this)), m_helpImage(new QLabel(this)) {
+    setObjectName(u"Pass_frm"_s);
+    setWindowTitle(u"『VelmoaKadrelo』　"_s);
+    m_message->setObjectName(u"Message"_s);
+    m_message->setWordWrap(true);
+    m_ebox->setObjectName(u"ebox"_s);
+    m_ebox->setEchoMode(QLineEdit::Password);
+    m_ebox->installEventFilter(this);
+    m_helpImage->setObjectName(u"Image1"_s);
+    m_helpImage->setToolTip(u"基本操作のヘルプを表示します　(F12)"_s);
+    m_helpImage->setPixmap(helpPicture(ui::twipsToPixels(480)));
+    m_helpImage->setCursor(Qt::PointingHandCursor);
+    m_helpImage->installEventFilter(this);
+
+    // Never scaled: the window keeps its design size.
+    auto* layout = new ui::FormLayout(*this, {6360, 1620});
+    layout->add(*m_message, {240, 120, 5040, 600});
+    layout->add(*m_ebox, {240, 840, 3000, 360});
+    layout->add(*m_helpImage, {5520, 600, 600, 600});
+    setFixedSize(layout->clientSize());
+}
+
+Pass_frm::LoadResult Pass_frm::load() {
+    ui::centreWindow(*this, m_app.screen.screenSize());
+    const bool firstCopy = m_instanceGuard.acquire();
+    if (!firstCopy && !(m_app.keyboard.shiftHeld() && m_app.keyboard.ctrlHeld()))
+        return LoadResult::EndProgram;
+    m_app.session.gOS = u"WinNT"_s;
+    if (!openDatabase())
+        return LoadResult::EndProgram;
+    // A takeover replaces the file under the running copies' feet, so it is
+    // offered only to the one copy that runs alone.
+    if (firstCopy) {
+        try {
+            ImportBackup(m_app.session.gDB, {m_app.dataFolder, m_takeoverFolder},
+                         m_app.session.now(), [this] {
+                             return AskYesNo(m_app.ui, u"バックアップを取込みますか"_s, u"はい"_s,
+                                             u"いいえ"_s);
+                         });
+        } catch (const db::DbError& error) {
+            m_app.ui.messageBox(openFailureText(error.numberValue(), error.description()),
+                                u"エラー"_s, ui::BoxIcon::Critical);
+            return LoadResult::EndProgram;
+        }
+    }
+    SeedMasters(m_app.session.db());
+    m_message->setText(loginPrompt(m_app.session.db()));
+    return LoadResult::WaitForPassword;
+}
+
+bool Pass_frm::openDatabase() {
+    try {
+        m_app.session.gDB = OpenDB(m_app.dataFolder);
+        return true;
+    } catch (const db::DbError& error) {
+        m_app.ui.messageBox(openFailureText(error.numberValue(), error.description()), u"エラー"_s,
+                            ui::BoxIcon::Critical);
+        return false;
+    }
+}
+
+QString Pass_frm::prompt() const {
+    return m_message->text();
+}
+
+void Pass_frm::checkPassword() {
+    if (!checkLoginPassword(m_app.session.db(), m_ebox->text())) {
+        close();
+        m_app.ui.messageBoxWithHelp(u"パスワードが異なります。"_s, u"Kadrelo"_s, HelpContextId);
+        m_app.session.gDB.reset();
+        Q_EMIT programEnded();
+        return;
+    }
+    LoadSettings(m_app.session, m_app.screen.screenSize());
+    LoadZei(m_app.session);
+    // The main window is shown before this one closes, so the program
+    // never runs for a moment without a window.
+    m_openMainWindow();
+    close();
+}
+
+void Pass_frm::openHelp() {
+    m_app.ui.showHelp(HelpContextId);
+    m_ebox->setFocus();
+}
+
+void Pass_frm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F12) {
+        openHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Pass_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ebox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            checkPassword();
+            return true;
+        }
+        if (key->key() == Qt::Key_F12) {
+            openHelp();
+            return true;
+        }
+    }
+    if (watched == m_helpImage && event->type() == QEvent::MouseButtonRelease) {
+        openHelp();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kadrelo
