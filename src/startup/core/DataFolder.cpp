@@ -6,14 +6,32 @@
 #include "startup/core/SchemaSetup.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
 namespace {
+
 constexpr int LoginPasswordCode = 1;
+
+// Copies the files compiled in under ":/datafolder" (help pages and the
+// like) into the new folder, keeping their sub-folders.
+void copyShippedFiles(const QDir& target) {
+    const QString root = u":/datafolder"_s;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = source.mid(root.size() + 1);
+        const QString destination = target.filePath(relative);
+        if (!target.mkpath(QFileInfo(relative).path()) || !QFile::copy(source, destination))
+            throw db::DbError(db::ErrorNo::Other, u"ファイルを作れません: "_s + destination);
+        QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
+
+} // namespace
 
 void createDataFolder(const QString& folder, const QString& loginPassword) {
     QDir dir(folder);
@@ -28,6 +46,7 @@ void createDataFolder(const QString& folder, const QString& loginPassword) {
     // SQLite files carry no password: the folder's permissions protect them.
     QFile::setPermissions(dir.absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    copyShippedFiles(dir);
     auto db = db::Database::create(dbPath);
     schema::createSchema(*db);
     db->execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?)"_s,

@@ -68,6 +68,7 @@ TEST(SchemaTest, NewFolderHoldsTheLookupRowsFoldersAndHashedPassword) {
     EXPECT_TRUE(passwordMatches(stored, u"1"_s));
     EXPECT_FALSE(passwordMatches(stored, u"2"_s));
     EXPECT_TRUE(QDir(folder.path()).exists(u"Prt/Excel"_s));
+    EXPECT_TRUE(QDir(folder.path()).exists(u"Help/10061.html"_s)); // the login's help page
 }
 
 TEST(SchemaTest, ExistingDatabaseIsNeverOverwritten) {
