@@ -7,6 +7,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "startup/core/Session.h"
 #include "startup/ui/AppContext.h"
+#include "startup/ui/FormScaling.h"
 #include "startup/ui/Pass_frm.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = QDir::currentPath();
     kadrelo::Session session;
     kadrelo::ui::QtUiServices services(dataFolder);
+    services.setWindowScaling([&](QWidget& window) { kadrelo::FormScale(session, window); });
     kadrelo::ui::WindowRegistry windows;
     kadrelo::os::QtKeyboardState keyboard;
     kadrelo::os::QtScreenMetrics screen;

@@ -56,12 +56,16 @@ QtUiServices::~QtUiServices() {
 
 void QtUiServices::showAlert(const QString& message) {
     Alert_frm window(message, m_dialogParent);
+    if (m_scale)
+        m_scale(window);
     window.exec();
 }
 
 bool QtUiServices::askYesNo(const QString& question, const QString& firstChoice,
                             const QString& secondChoice) {
     Confirm_frm window(question, firstChoice, secondChoice, m_dialogParent);
+    if (m_scale)
+        m_scale(window);
     window.exec();
     return window.firstChoiceSelected();
 }

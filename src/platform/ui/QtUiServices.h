@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace kadrelo::ui {
 
 class HelpWindow;
@@ -23,6 +25,9 @@ public:
     // The window the modal windows belong to and are centred on (the main
     // window once it exists); without one they are centred on the screen.
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    // How the message and question windows are scaled and centred before
+    // they are shown (the session's first-show scaling); none by default.
+    void setWindowScaling(std::function<void(QWidget&)> scale) { m_scale = std::move(scale); }
 
     void showAlert(const QString& message) override;
     bool askYesNo(const QString& question, const QString& firstChoice,
@@ -53,6 +58,7 @@ private:
     QString m_dataFolder;
     os::AccessoryLauncher m_accessories;
     QPointer<QWidget> m_dialogParent;
+    std::function<void(QWidget&)> m_scale;
     // Owned here, but children of the dialog parent so they stay above the
     // main window; the guards notice when that window takes them along.
     QPointer<Message_frm> m_wait;
