@@ -1,0 +1,24 @@
+// Where sheets come from: the spreadsheet program of the run (LibreOffice) or
+// its in-memory stand-in for tests.
+#pragma once
+
+#include "platform/sheet/Sheet.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kadrelo::sheet {
+
+class SheetEngine {
+public:
+    virtual ~SheetEngine() = default;
+
+    // Opens the workbook at path as a template: an untitled copy whose
+    // saving can never write the file. The sheet must be destroyed before
+    // the engine. Throws SheetError when the engine cannot start or the file
+    // cannot be opened or has no worksheet "Sheet1".
+    virtual std::unique_ptr<Sheet> openTemplate(const QString& path) = 0;
+};
+
+} // namespace kadrelo::sheet
