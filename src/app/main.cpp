@@ -5,6 +5,7 @@
 #include "platform/os/SingleInstanceGuard.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/ui/frmMain.h"
 #include "startup/core/Session.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/FormScaling.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 
 #include <memory>
 
@@ -34,15 +33,14 @@ int main(int argc, char* argv[]) {
     kadrelo::AppContext app{session, services, windows, keyboard, screen, dataFolder};
     kadrelo::os::SingleInstanceGuard instanceGuard(dataFolder);
 
-    std::unique_ptr<QMainWindow> mainWindow;
+    std::unique_ptr<kadrelo::shell::frmMain> mainWindow;
     const auto openMainWindow = [&] {
-        mainWindow = std::make_unique<QMainWindow>();
-        mainWindow->setWindowTitle(u"VelmoaKadrelo"_s);
-        mainWindow->setCentralWidget(new QLabel(u"準備中"_s));
-        mainWindow->resize(1120, 800);
-        mainWindow->setAttribute(Qt::WA_QuitOnClose);
+        mainWindow = std::make_unique<kadrelo::shell::frmMain>(app);
         services.setDialogParent(mainWindow.get());
+        kadrelo::FormScale(session, *mainWindow);
         mainWindow->show();
+        mainWindow->pDisp = 0;
+        mainWindow->LoadNewDoc();
         QObject::connect(&application, &QApplication::lastWindowClosed, &application,
                          &QApplication::quit);
     };

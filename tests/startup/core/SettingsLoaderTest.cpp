@@ -1,7 +1,7 @@
 // Settings loaded at login: every default with empty tables, the low-screen
 // scale, and how stored texts are read.
 #include "startup/core/SettingsLoader.h"
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 
 #include <gtest/gtest.h>
 

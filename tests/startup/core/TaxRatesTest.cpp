@@ -1,7 +1,7 @@
 // Tax rates from the office record, and the choice between the current and
 // the previous rate by the date of the work.
 #include "startup/core/TaxRates.h"
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,34 @@
+#include "shell/ui/PlaceholderWindow.h"
+
+#include "platform/ui/DialogLook.h"
+#include "platform/ui/FormLayout.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::shell {
+
+namespace {
+
+constexpr qreal NoticePoints = 14.25;
+
+} // namespace
+
+PlaceholderWindow::PlaceholderWindow(ui::UiServices& ui, const QString& caption,
+                                     ui::TwipsSize design)
+    : ui::WorkWindow(ui) {
+    setWindowTitle(caption);
+    auto* layout = new ui::FormLayout(*this, design);
+    auto* notice = new QLabel(u"準備中"_s, this);
+    notice->setObjectName(u"message"_s);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setFont(ui::designFont(NoticePoints));
+    layout->add(*notice, {0, 0, design.width, design.height});
+}
+
+void PlaceholderWindow::init(const TaskArgument& argument) {
+    m_initCalls.push_back(argument);
+}
+
+} // namespace kadrelo::shell

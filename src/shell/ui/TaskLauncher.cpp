@@ -1,0 +1,88 @@
+#include "shell/ui/TaskLauncher.h"
+
+#include "platform/db/DbError.h"
+#include "shell/core/TaskWindow.h"
+#include "shell/ui/TaskWindowTable.h"
+#include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
+#include "startup/ui/FormScaling.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::shell {
+
+TaskLauncher::TaskLauncher(AppContext& app, QMdiArea& area) : m_app(app), m_area(area) {}
+
+QWidget* TaskLauncher::openShared(const QString& className,
+                                  const std::optional<TaskArgument>& argument, Scaling scaling) {
+    QWidget* window = m_app.windows.sharedInstance(className);
+    try {
+        if (!window) {
+            window = &create(className);
+            m_app.windows.addShared(window, className, ui::WindowKind::Work);
+        }
+        if (scaling == Scaling::FirstShow)
+            FormScale(m_app.session, *window);
+        showInFront(*window);
+        prepare(*window, argument);
+    } catch (const db::DbError& error) {
+        reportFailure(error);
+    }
+    return window;
+}
+
+QWidget* TaskLauncher::openFurther(const QString& className, const QString& title,
+                                   const std::optional<TaskArgument>& argument) {
+    QWidget* window = nullptr;
+    try {
+        window = &create(className);
+        m_app.windows.addFurther(window, className, ui::WindowKind::Work, title);
+        FormScale(m_app.session, *window);
+        showInFront(*window);
+        prepare(*window, argument);
+    } catch (const db::DbError& error) {
+        reportFailure(error);
+    }
+    return window;
+}
+
+QWidget& TaskLauncher::create(const QString& className) {
+    QWidget* window = createTaskWindow(m_app, className);
+    if (taskWindowPlacement(className) == WindowPlacement::InMainWindow)
+        m_area.addSubWindow(window);
+    return *window;
+}
+
+void TaskLauncher::showInFront(QWidget& window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        frame->show();
+        window.show();
+        m_area.setActiveSubWindow(frame);
+        return;
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TaskLauncher::prepare(QWidget& window, const std::optional<TaskArgument>& argument) {
+    if (!argument)
+        return;
+    auto* task = dynamic_cast<TaskWindow*>(&window);
+    if (!task)
+        throw std::logic_error("the window " + window.objectName().toStdString() + " has no init");
+    task->init(*argument);
+}
+
+void TaskLauncher::reportFailure(const db::DbError& error) {
+    ShowAlert(
+        m_app.ui,
+        u"画面を開けませんでした。\n%1 %2"_s.arg(error.numberValue()).arg(error.description()));
+}
+
+} // namespace kadrelo::shell
