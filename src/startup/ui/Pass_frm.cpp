@@ -68,6 +68,7 @@ Pass_frm::Pass_frm(AppContext& app, os::SingleInstanceGuard& instanceGuard, QStr
     layout->add(*m_ebox, {240, 840, 3000, 360});
     layout->add(*m_helpImage, {5520, 600, 600, 600});
     setFixedSize(layout->clientSize());
+    m_ebox->setFocus();
 }
 
 Pass_frm::LoadResult Pass_frm::load() {
