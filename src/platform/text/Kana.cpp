@@ -73,14 +73,41 @@ QString halfSpelling(char16_t c) {
     return {};
 }
 
+constexpr char16_t HiraganaFirst = u'ぁ';
+constexpr char16_t HiraganaLast = u'ゖ';
+constexpr char16_t KatakanaOffset = u'ア' - u'あ';
+
+// A katakana rule applied to a hiragana through its katakana twin; a
+// katakana result without a hiragana twin (ヷ, ヺ) gives nothing.
+std::optional<QChar> withMark(QChar kana, char16_t (*rule)(char16_t)) {
+    const char16_t c = kana.unicode();
+    if (c >= HiraganaFirst && c <= HiraganaLast) {
+        const char16_t result = rule(char16_t(c + KatakanaOffset));
+        if (result == 0 || result - KatakanaOffset > HiraganaLast)
+            return std::nullopt;
+        return QChar(char16_t(result - KatakanaOffset));
+    }
+    if (const char16_t result = rule(c))
+        return QChar(result);
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<QChar> voicedKana(QChar kana) {
+    return withMark(kana, voicedOf);
+}
+
+std::optional<QChar> semiVoicedKana(QChar kana) {
+    return withMark(kana, semiVoicedOf);
+}
 
 QString toKatakana(QStringView text) {
     QString result = text.toString();
     for (QChar& c : result) {
         const char16_t u = c.unicode();
-        if ((u >= u'ぁ' && u <= u'ゖ') || u == u'ゝ' || u == u'ゞ')
-            c = QChar(char16_t(u + (u'ア' - u'あ')));
+        if ((u >= HiraganaFirst && u <= HiraganaLast) || u == u'ゝ' || u == u'ゞ')
+            c = QChar(char16_t(u + KatakanaOffset));
     }
     return result;
 }

@@ -6,8 +6,11 @@
 // Characters with no counterpart in the other width stay as they are.
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace kadrelo {
 
@@ -23,5 +26,11 @@ QString toHalfWidth(QStringView text);
 // Half-width to full-width, the reverse of toHalfWidth: a half-width kana
 // followed by a voiced mark it can take becomes one voiced kana (ｶﾞ → ガ).
 QString toFullWidth(QStringView text);
+
+// The kana with the voiced mark (か → が, つ → づ, ウ → ヴ) or the
+// semi-voiced mark (は → ぱ, ホ → ポ), hiragana or full-width katakana;
+// nothing for a character that takes no such mark.
+std::optional<QChar> voicedKana(QChar kana);
+std::optional<QChar> semiVoicedKana(QChar kana);
 
 } // namespace kadrelo

@@ -1,5 +1,6 @@
 #include "shell/ui/TaskWindowTable.h"
 
+#include "setup/ui/Kaisya_frm.h"
 #include "shell/ui/PlaceholderWindow.h"
 #include "startup/ui/AppContext.h"
 
@@ -50,7 +51,7 @@ const Entry& entryOf(const QString& className) {
         {u"Tor_frm"_s, {placeholder(u"得意先"_s, {8985, 10305})}},
         {u"Kensaku_frm"_s, {placeholder(u"検索"_s, {15075, 10050})}},
         {u"Backup_frm"_s, {placeholder(u"BackUp"_s, {6180, 2280})}},
-        {u"Kaisya_frm"_s, {placeholder(u"事務所情報"_s, {8055, 9300})}},
+        {u"Kaisya_frm"_s, {[](AppContext& app) -> QWidget* { return new Kaisya_frm(app); }}},
         {u"Tantou_frm"_s, {placeholder(u"業務資格"_s, {7815, 4635})}},
         {u"Color_frm"_s, {placeholder(u"区分"_s, {6825, 8130})}},
         {u"DMLabelSet_frm"_s, {placeholder(u"DMシール設定"_s, {9690, 8640})}},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
 
@@ -73,6 +76,37 @@ TEST(KanaTest, HalfWidthToFullWidth) {
     for (const auto& [half, full] : rows) {
         SCOPED_TRACE(half.toStdString());
         EXPECT_EQ(toFullWidth(half), full);
+    }
+}
+
+// Each row: a kana, its voiced form, its semi-voiced form; "" for none.
+TEST(KanaTest, VoicedAndSemiVoicedForms) {
+    const std::tuple<QChar, QString, QString> rows[] = {
+        {u'か', u"が"_s, u""_s},
+        {u'ち', u"ぢ"_s, u""_s},
+        {u'つ', u"づ"_s, u""_s},
+        {u'と', u"ど"_s, u""_s},
+        {u'は', u"ば"_s, u"ぱ"_s},
+        {u'ほ', u"ぼ"_s, u"ぽ"_s},
+        {u'う', u"ゔ"_s, u""_s},
+        {u'カ', u"ガ"_s, u""_s},
+        {u'ヘ', u"ベ"_s, u"ペ"_s},
+        {u'ウ', u"ヴ"_s, u""_s},
+        {u'ワ', u"ヷ"_s, u""_s},
+        // No hiragana twin of ヷ; voiced kana and others take no mark.
+        {u'わ', u""_s, u""_s},
+        {u'が', u""_s, u""_s},
+        {u'っ', u""_s, u""_s},
+        {u'あ', u""_s, u""_s},
+        {u'な', u""_s, u""_s},
+        {u'ｶ', u""_s, u""_s},
+        {u'A', u""_s, u""_s},
+    };
+    const auto text = [](std::optional<QChar> c) { return c ? QString(*c) : QString(); };
+    for (const auto& [kana, voiced, semiVoiced] : rows) {
+        SCOPED_TRACE(QString(kana).toStdString());
+        EXPECT_EQ(text(voicedKana(kana)), voiced);
+        EXPECT_EQ(text(semiVoicedKana(kana)), semiVoiced);
     }
 }
 

@@ -132,15 +132,18 @@ TEST_F(FrmMainTest, EveryTaskCommandOpensItsWindowPreparedAndBringsTheMenuBack) 
         choose(row.command);
 
         EXPECT_EQ(menu(), nullptr) << "the menu screen closes";
-        PlaceholderWindow* window = placeholder(row.windowClass);
+        QWidget* window = shared(row.windowClass);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->objectName(), row.windowClass);
         ASSERT_NE(main->mdiArea().activeSubWindow(), nullptr);
         EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), window);
         EXPECT_TRUE(isScaled(*window));
-        const std::vector<TaskArgument> calls =
-            row.init ? std::vector<TaskArgument>{*row.init} : std::vector<TaskArgument>{};
-        EXPECT_EQ(window->initCalls(), calls);
+        // A window built already is checked for its preparation by its own tests.
+        if (const auto* stub = qobject_cast<PlaceholderWindow*>(window)) {
+            const std::vector<TaskArgument> calls =
+                row.init ? std::vector<TaskArgument>{*row.init} : std::vector<TaskArgument>{};
+            EXPECT_EQ(stub->initCalls(), calls);
+        }
         EXPECT_EQ(session().gMenuGroup, row.page);
 
         closeWindow(window);

@@ -1,0 +1,288 @@
+#include "masters/ui/CodeMasterWindow.h"
+
+#include "masters/core/CodeRange.h"
+#include "masters/core/MasterMessages.h"
+#include "masters/ui/ClickableImage.h"
+#include "pickers/ui/PickCode.h"
+#include "platform/text/Blanks.h"
+#include "platform/ui/DialogLook.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/WindowControls.h"
+#include "startup/core/Conversions.h"
+#include "startup/core/EmptyValues.h"
+#include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::masters {
+
+CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget* parent)
+    : MasterWindow(app, spec.helpContextId, parent), m_spec(std::move(spec)),
+      m_store(app.session.db(), m_spec.table, m_spec.guards),
+      m_title(new QLabel(m_spec.title, this)), m_codeBox(new ui::ShiftJisLineEdit(this)),
+      m_nameBox(new ui::ShiftJisLineEdit(this)),
+      m_picker(new ClickableImage(ClickableImage::Picture::Picker, m_spec.pickerToolTip, this)),
+      m_previous(new QPushButton(u"←　前へ"_s, this)), m_next(new QPushButton(u"次へ →"_s, this)),
+      m_message(new QLabel(m_spec.hint, this)), m_commands{new QPushButton(m_spec.closeCaption,
+                                                                           this),
+                                                           new QPushButton(u"画面ｸﾘｱ(F1)"_s, this),
+                                                           new QPushButton(u"削除(F2)"_s, this),
+                                                           new QPushButton(u"保存(F10)"_s, this)},
+      m_help(new ClickableImage(ClickableImage::Picture::Help, m_spec.helpToolTip, this)) {
+    setObjectName(m_spec.className);
+    setWindowTitle(m_spec.caption);
+    setTabToEnter(true);
+    setUnloadsPickerOnClose(m_spec.unloadsPickerOnClose);
+
+    m_title->setObjectName(u"Title"_s);
+    m_title->setFont(ui::designFont(14.25));
+    m_title->setStyleSheet(u"color: blue;"_s);
+    m_codeBox->setObjectName(u"ebox"_s);
+    m_codeBox->setAlignment(Qt::AlignRight);
+    m_codeBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_nameBox->setObjectName(u"ebox"_s);
+    m_nameBox->setMaxBytes(30);
+    m_nameBox->setToolTip(u"全角で１５文字まで"_s);
+    ui::setControlArray(u"ebox"_s, {m_codeBox, m_nameBox});
+    m_picker->setObjectName(u"F6"_s);
+    m_previous->setObjectName(u"cmdLeft"_s);
+    m_next->setObjectName(u"cmdRight"_s);
+    m_message->setObjectName(u"message"_s);
+    m_help->setObjectName(u"Image1"_s);
+    ui::setControlArray(u"Command"_s, {m_commands[0], m_commands[1], m_commands[2], m_commands[3]});
+    for (QPushButton* walkButton : {m_previous, m_next})
+        walkButton->setFocusPolicy(Qt::ClickFocus);
+    auto* caption0 = new QLabel(u"コード"_s, this);
+    auto* caption1 = new QLabel(u"名称"_s, this);
+    ui::setControlArray(u"iCaption"_s, {caption0, caption1});
+    ui::setTabIndexes(
+        {m_codeBox, m_nameBox, m_commands[3], m_commands[2], m_commands[1], m_commands[0]});
+
+    const CodeMasterLayout& at = m_spec.layout;
+    auto* layout = new ui::FormLayout(*this, at.client);
+    layout->add(*m_title, at.title);
+    layout->add(*caption0, at.codeCaption);
+    layout->add(*m_codeBox, at.codeBox);
+    layout->add(*m_picker, at.picker, ui::ScaleRule::PositionOnly);
+    layout->add(*m_previous, at.previous);
+    layout->add(*m_next, at.next);
+    layout->add(*caption1, at.nameCaption);
+    layout->add(*m_nameBox, at.nameBox);
+    layout->add(*m_message, at.message);
+    layout->add(*m_commands[0], at.close);
+    layout->add(*m_commands[1], at.clear);
+    layout->add(*m_commands[2], at.erase);
+    layout->add(*m_commands[3], at.save);
+    layout->add(*m_help, at.help, ui::ScaleRule::PositionOnly);
+
+    connect(m_picker, &ClickableImage::clicked, this, &CodeMasterWindow::openPicker);
+    connect(m_help, &ClickableImage::clicked, this, &CodeMasterWindow::onF12);
+    connect(m_previous, &QPushButton::clicked, this,
+            [this] { runStep([this] { walk(m_store.previous(m_codeBox->text())); }); });
+    connect(m_next, &QPushButton::clicked, this,
+            [this] { runStep([this] { walk(m_store.next(m_codeBox->text())); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(m_commands[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { commandClicked(i); });
+}
+
+QPushButton& CodeMasterWindow::command(int index) const {
+    return *m_commands.at(static_cast<std::size_t>(index));
+}
+
+void CodeMasterWindow::init() {
+    ClearScreen();
+}
+
+void CodeMasterWindow::ClearScreen() {
+    ui::FormClear(*this);
+    runStep([this] { m_codeBox->setText(QString::number(m_store.nextFreeCode())); });
+    m_newFlg = true;
+    setNewRecordDefaults();
+    ui::FocusSelect(*m_codeBox);
+}
+
+void CodeMasterWindow::Display() {
+    if (ValNum(m_codeBox->text()) == 0)
+        return;
+    runStep([this] {
+        const db::Recordset row = m_store.find(m_codeBox->text());
+        if (!row.eof()) {
+            m_newFlg = false;
+            showRow(row);
+            return;
+        }
+        // A code of the user's choice for a new row.
+        const QString typed = m_codeBox->text();
+        ClearScreen();
+        m_codeBox->setText(typed);
+    });
+}
+
+void CodeMasterWindow::showRow(const db::Recordset& row) {
+    m_codeBox->setText(NzStr(row.field(u"Code")));
+    m_nameBox->setText(NzStr(row.field(u"Namae")));
+}
+
+FieldValues CodeMasterWindow::fieldsToSave() const {
+    return nameFields(m_spec.table, m_nameBox->text());
+}
+
+bool CodeMasterWindow::refuseBlankName() {
+    if (!trimBlanks(m_nameBox->text()).isEmpty())
+        return false;
+    if (m_spec.blankNameMessage) {
+        ShowAlert(app().ui, *m_spec.blankNameMessage);
+        ui::FocusSelect(*m_nameBox);
+    }
+    return true;
+}
+
+bool CodeMasterWindow::Register() {
+    if (refuseBlankName())
+        return false;
+    SaveOutcome outcome;
+    if (!runStep([&] { outcome = m_store.save(m_codeBox->text(), m_newFlg, fieldsToSave()); }))
+        return false;
+    switch (outcome.status) {
+    case SaveStatus::CodeOutOfRange:
+        ShowAlert(app().ui, codeRangeMessage(m_spec.table));
+        ui::FocusSelect(*m_codeBox);
+        return false;
+    case SaveStatus::RowGone:
+        ShowAlert(app().ui, rowGoneMessage());
+        return false;
+    case SaveStatus::Saved:
+        break;
+    }
+    if (outcome.keyExisted)
+        ShowAlert(app().ui, keyExistsMessage());
+    if (outcome.renumbered) {
+        m_codeBox->setText(TrimStr(double(outcome.code)));
+        ShowAlert(app().ui, registeredUnderMessage(outcome.code));
+    }
+    return true;
+}
+
+bool CodeMasterWindow::Delete() {
+    const QString code = m_codeBox->text();
+    const QString name = m_nameBox->text();
+    DeleteOutcome outcome{DeleteStatus::Cancelled, {}};
+    const bool ran = runStep([&] {
+        outcome = m_store.remove(code, [&] {
+            return app().ui.confirmBox(deleteQuestion(code, name), deleteTitle(),
+                                       ui::BoxIcon::Critical);
+        });
+    });
+    if (!ran)
+        return false;
+    switch (outcome.status) {
+    case DeleteStatus::Deleted:
+        return true;
+    case DeleteStatus::InUse:
+        app().ui.messageBox(outcome.inUseMessage, {}, ui::BoxIcon::None);
+        break;
+    case DeleteStatus::NotFound:
+        if (m_spec.reportsMissingOnDelete)
+            app().ui.messageBox(notRegisteredMessage(), {}, ui::BoxIcon::None);
+        break;
+    case DeleteStatus::Cancelled:
+        break;
+    }
+    return false;
+}
+
+void CodeMasterWindow::codeEntered() {
+    if (ValNum(m_codeBox->text()) < 1) {
+        ui::FocusSelect(*m_codeBox);
+        return;
+    }
+    Display();
+    WorkWindow::onEnter(*m_codeBox);
+}
+
+void CodeMasterWindow::nameEntered() {
+    ui::FocusSelect(*m_commands[3]);
+}
+
+void CodeMasterWindow::onEnter(QWidget& field) {
+    if (&field == m_codeBox) {
+        codeEntered();
+    } else if (&field == m_nameBox) {
+        if (trimBlanks(m_nameBox->text()).isEmpty() && !m_spec.blankNameEntersSave)
+            ui::FocusSelect(*m_nameBox);
+        else
+            nameEntered();
+    } else {
+        WorkWindow::onEnter(field);
+    }
+}
+
+void CodeMasterWindow::onF1() {
+    ClearScreen();
+}
+
+void CodeMasterWindow::onF2() {
+    if (Delete())
+        ClearScreen();
+}
+
+void CodeMasterWindow::onF6() {
+    if (focusWidget() == m_codeBox)
+        openPicker();
+}
+
+void CodeMasterWindow::onF10() {
+    if (Register())
+        ClearScreen();
+}
+
+void CodeMasterWindow::openPicker() {
+    std::optional<QString> picked;
+    if (!runStep([&] { picked = pickers::pickCode(app(), m_spec.pickerKind); }) || !picked)
+        return;
+    m_codeBox->setText(*picked);
+    codeEntered();
+}
+
+void CodeMasterWindow::walk(const WalkStep& step) {
+    if (step.stays)
+        return;
+    if (!step.found()) {
+        ClearScreen();
+        return;
+    }
+    showRow(step.row);
+    m_newFlg = false;
+    ui::FocusSelect(*m_codeBox);
+}
+
+void CodeMasterWindow::commandClicked(int index) {
+    switch (index) {
+    case 0:
+        closeWindow();
+        if (!m_spec.unloadsPickerOnClose)
+            unloadCodePicker();
+        break;
+    case 1:
+        ClearScreen();
+        break;
+    case 2:
+        onF2();
+        break;
+    case 3:
+        onF10();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kadrelo::masters
