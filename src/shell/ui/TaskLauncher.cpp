@@ -52,7 +52,7 @@ QWidget* TaskLauncher::openFurther(const QString& className, const QString& titl
 }
 
 QWidget& TaskLauncher::create(const QString& className) {
-    QWidget* window = createTaskWindow(m_app, className);
+    QWidget* window = createTaskWindow(m_app, *this, className);
     if (taskWindowPlacement(className) == WindowPlacement::InMainWindow)
         m_area.addSubWindow(window);
     return *window;
@@ -73,10 +73,7 @@ void TaskLauncher::showInFront(QWidget& window) {
 void TaskLauncher::prepare(QWidget& window, const std::optional<TaskArgument>& argument) {
     if (!argument)
         return;
-    auto* task = dynamic_cast<TaskWindow*>(&window);
-    if (!task)
-        throw std::logic_error("the window " + window.objectName().toStdString() + " has no init");
-    task->init(*argument);
+    initTaskWindow(window, *argument);
 }
 
 void TaskLauncher::reportFailure(const db::DbError& error) {

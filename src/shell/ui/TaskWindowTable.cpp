@@ -1,7 +1,16 @@
 #include "shell/ui/TaskWindowTable.h"
 
+#include "masters/ui/BNaiyo_frm.h"
+#include "masters/ui/Katagaki_frm.h"
+#include "masters/ui/KeihiKubun_frm.h"
+#include "masters/ui/TatekaeKubun_frm.h"
+#include "masters/ui/Tor_frm.h"
+#include "masters/ui/newBunrui_frm.h"
+#include "pickers/ui/PickClient.h"
 #include "setup/ui/Kaisya_frm.h"
+#include "shell/core/TaskWindow.h"
 #include "shell/ui/PlaceholderWindow.h"
+#include "shell/ui/TaskLauncher.h"
 #include "startup/ui/AppContext.h"
 
 #include <functional>
@@ -14,16 +23,56 @@ namespace kadrelo::shell {
 
 namespace {
 
-using Creator = std::function<QWidget*(AppContext&)>;
+using Creator = std::function<QWidget*(AppContext&, TaskLauncher&)>;
+using Initializer = std::function<void(QWidget&, const TaskArgument&)>;
+
+// Windows of the shell's own making take the argument through TaskWindow.
+void initThroughTaskWindow(QWidget& window, const TaskArgument& argument) {
+    auto* task = dynamic_cast<TaskWindow*>(&window);
+    if (!task)
+        throw std::logic_error("the window " + window.objectName().toStdString() + " has no init");
+    task->init(argument);
+}
 
 struct Entry {
     Creator create;
     WindowPlacement placement = WindowPlacement::InMainWindow;
+    Initializer init = initThroughTaskWindow;
 };
 
 Creator placeholder(const QString& caption, ui::TwipsSize design) {
-    return
-        [=](AppContext& app) -> QWidget* { return new PlaceholderWindow(app.ui, caption, design); };
+    return [=](AppContext& app, TaskLauncher&) -> QWidget* {
+        return new PlaceholderWindow(app.ui, caption, design);
+    };
+}
+
+template <typename Window>
+Creator made() {
+    return [](AppContext& app, TaskLauncher&) -> QWidget* { return new Window(app); };
+}
+
+// A master window whose `init` takes no argument.
+template <typename Window>
+Entry master() {
+    return {made<Window>(), WindowPlacement::InMainWindow,
+            [](QWidget& window, const TaskArgument&) { static_cast<Window&>(window).init(); }};
+}
+
+// The client register: F6 in its code box opens the client picker, F9 the
+// client list; `init` takes the name of the window that opened it.
+Entry clientRegister() {
+    const Creator create = [](AppContext& app, TaskLauncher& launcher) -> QWidget* {
+        auto* window = new Tor_frm(app);
+        window->setClientPicker([&app] { return pickers::pickClient(app); });
+        window->setClientListOpener(
+            [&launcher] { launcher.openShared(u"TorList_frm"_s, TaskArgument{}); });
+        return window;
+    };
+    const Initializer init = [](QWidget& window, const TaskArgument& argument) {
+        const QString* opener = std::get_if<QString>(&argument);
+        static_cast<Tor_frm&>(window).init(opener ? *opener : QString());
+    };
+    return {create, WindowPlacement::InMainWindow, init};
 }
 
 const Entry& entryOf(const QString& className) {
@@ -43,15 +92,15 @@ const Entry& entryOf(const QString& className) {
         {u"SetSinseiBi_frm"_s, {placeholder(u"申請日設定"_s, {15330, 9510})}},
         {u"SetNinkaBi_frm"_s, {placeholder(u"認可日設定"_s, {15330, 9495})}},
         {u"SetKosinBi_frm"_s, {placeholder(u"更新日設定"_s, {15495, 9120})}},
-        {u"newBunrui_frm"_s, {placeholder(u"業務分類"_s, {8025, 5310})}},
-        {u"BNaiyo_frm"_s, {placeholder(u"業務内容"_s, {13755, 8835})}},
-        {u"TatekaeKubun_frm"_s, {placeholder(u"立替金"_s, {7740, 4200})}},
-        {u"KeihiKubun_frm"_s, {placeholder(u"経費内容"_s, {7770, 4170})}},
-        {u"Katagaki_frm"_s, {placeholder(u"肩書"_s, {7815, 4170})}},
-        {u"Tor_frm"_s, {placeholder(u"得意先"_s, {8985, 10305})}},
+        {u"newBunrui_frm"_s, master<newBunrui_frm>()},
+        {u"BNaiyo_frm"_s, master<BNaiyo_frm>()},
+        {u"TatekaeKubun_frm"_s, master<TatekaeKubun_frm>()},
+        {u"KeihiKubun_frm"_s, master<KeihiKubun_frm>()},
+        {u"Katagaki_frm"_s, master<Katagaki_frm>()},
+        {u"Tor_frm"_s, clientRegister()},
         {u"Kensaku_frm"_s, {placeholder(u"検索"_s, {15075, 10050})}},
         {u"Backup_frm"_s, {placeholder(u"BackUp"_s, {6180, 2280})}},
-        {u"Kaisya_frm"_s, {[](AppContext& app) -> QWidget* { return new Kaisya_frm(app); }}},
+        {u"Kaisya_frm"_s, {made<Kaisya_frm>()}},
         {u"Tantou_frm"_s, {placeholder(u"業務資格"_s, {7815, 4635})}},
         {u"Color_frm"_s, {placeholder(u"区分"_s, {6825, 8130})}},
         {u"DMLabelSet_frm"_s, {placeholder(u"DMシール設定"_s, {9690, 8640})}},
@@ -69,14 +118,18 @@ const Entry& entryOf(const QString& className) {
 
 } // namespace
 
-QWidget* createTaskWindow(AppContext& app, const QString& className) {
-    QWidget* window = entryOf(className).create(app);
+QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString& className) {
+    QWidget* window = entryOf(className).create(app, launcher);
     window->setObjectName(className);
     return window;
 }
 
 WindowPlacement taskWindowPlacement(const QString& className) {
     return entryOf(className).placement;
+}
+
+void initTaskWindow(QWidget& window, const TaskArgument& argument) {
+    entryOf(window.objectName()).init(window, argument);
 }
 
 } // namespace kadrelo::shell

@@ -4,6 +4,8 @@
 // such entry gives way to the real window's maker when that window lands.
 #pragma once
 
+#include "shell/core/TaskArgument.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,9 +23,14 @@ enum class WindowPlacement {
     OwnWindow,
 };
 
-// A new window of the class, its object name the class name. Both throw
+class TaskLauncher;
+
+// A new window of the class, its object name the class name. The launcher
+// is what the window uses to open the windows it leads to. These throw
 // std::logic_error for a class the table does not know.
-QWidget* createTaskWindow(AppContext& app, const QString& className);
+QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString& className);
 WindowPlacement taskWindowPlacement(const QString& className);
+// Calls the window's preparing method `init` with the command's argument.
+void initTaskWindow(QWidget& window, const TaskArgument& argument);
 
 } // namespace kadrelo::shell

@@ -1,5 +1,7 @@
 #include "shell/ui/frmMain.h"
 
+#include "masters/ui/Tor_frm.h"
+#include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/WindowFrame.h"
 #include "shell/core/TaskCommands.h"
@@ -56,6 +58,14 @@ frmMain::frmMain(AppContext& app)
     connect(m_area, &QMdiArea::subWindowActivated, this, &frmMain::subWindowActivated);
     connect(&app.windows, &ui::WindowRegistry::menuReturnDue, this,
             [this] { openMenuScreen(true); });
+    // "新規登録" in the client picker opens the client register, which hands
+    // the new client's code back when it is saved.
+    pickers::ClientRegisterLink::lay(app.windows, [this](pickers::ClientHandBack handBack) {
+        auto* clientRegister = dynamic_cast<Tor_frm*>(
+            m_launcher->openShared(u"Tor_frm"_s, TaskArgument{u"HelpTor_frm"_s}));
+        if (clientRegister)
+            clientRegister->setPickerHandBack(std::move(handBack));
+    });
 }
 
 frmMain::~frmMain() = default;

@@ -4,6 +4,8 @@
 // the style switch, the version box and help, the window menu and closing.
 #include "ShellFixture.h"
 
+#include "masters/ui/Tor_frm.h"
+#include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
 #include "shell/core/VersionText.h"
 #include "shell/ui/PictureCell.h"
@@ -429,4 +431,30 @@ TEST_F(FrmMainTest, AWindowThatRefusesKeepsTheProgramRunning) {
 }
 
 } // namespace
+TEST_F(FrmMainTest, MasterCommandsOpenTheRealWindows) {
+    const std::pair<QString, QString> rows[] = {
+        {u"Bcode"_s, u"newBunrui_frm"_s},      {u"Naiyo"_s, u"BNaiyo_frm"_s},
+        {u"Tatekae"_s, u"TatekaeKubun_frm"_s}, {u"Keihi"_s, u"KeihiKubun_frm"_s},
+        {u"Katagaki"_s, u"Katagaki_frm"_s},    {u"Tor"_s, u"Tor_frm"_s},
+        {u"Com"_s, u"Kaisya_frm"_s},
+    };
+    openMainWindow();
+    for (const auto& [command, windowClass] : rows) {
+        SCOPED_TRACE(command.toStdString());
+        choose(command);
+        QWidget* window = shared(windowClass);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(qobject_cast<PlaceholderWindow*>(window), nullptr);
+        closeWindow(window);
+    }
+}
+
+TEST_F(FrmMainTest, NewClientFromThePickerOpensTheClientRegister) {
+    openMainWindow();
+    ASSERT_TRUE(pickers::ClientRegisterLink::open(windows, [](const QString&) {}));
+    QWidget* window = shared(u"Tor_frm"_s);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(dynamic_cast<Tor_frm*>(window), nullptr);
+}
+
 } // namespace kadrelo::shell::testing
