@@ -12,6 +12,8 @@
 namespace kadrelo::sheet {
 
 inline constexpr char16_t GeneralFormat[] = u"General";
+// The text format: a cell in it keeps whatever is written as a text.
+inline constexpr char16_t TextFormat[] = u"@";
 
 struct CellInput {
     enum class Kind { Empty, Number, Text };

@@ -80,6 +80,15 @@ CellRange CellRange::parse(QStringView address, int columnCount) {
     return range;
 }
 
+CellRange CellRange::block(int firstRow, int firstColumn, int rowCount, int columnCount,
+                           int sheetColumns) {
+    const CellRange range{firstRow, firstColumn, firstRow + rowCount - 1,
+                          firstColumn + columnCount - 1};
+    if (range.lastRow >= MaxRows || range.lastColumn >= sheetColumns)
+        throw SheetError(u"書き込む範囲がシートに収まりません: "_s + range.absoluteText());
+    return range;
+}
+
 QString CellRange::absoluteText() const {
     auto cellText = [](int row, int column) {
         return u"$"_s + columnName(column) + u"$"_s + QString::number(row + 1);

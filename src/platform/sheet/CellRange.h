@@ -23,6 +23,10 @@ struct CellRange {
     // Throws SheetError when the text is not an address; whole rows reach
     // to the last of columnCount columns.
     static CellRange parse(QStringView address, int columnCount);
+    // rowCount × columnCount cells from a first cell; throws SheetError when
+    // they reach past the sheet's rows or its columnCount columns.
+    static CellRange block(int firstRow, int firstColumn, int rowCount, int columnCount,
+                           int sheetColumns);
 
     int rowCount() const { return lastRow - firstRow + 1; }
 

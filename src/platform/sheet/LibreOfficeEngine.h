@@ -34,6 +34,7 @@ public:
     ~LibreOfficeEngine() override;
 
     std::unique_ptr<Sheet> openTemplate(const QString& path) override;
+    std::unique_ptr<Sheet> newWorkbook() override;
 
     // The office process now serving the engine, 0 before the first open.
     pid_t processId() const;

@@ -14,24 +14,29 @@
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include <QFile>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -182,6 +187,15 @@ sal_Int32 LibreOfficeSheet::formatKey(const QString& format) const {
     return key;
 }
 
+bool LibreOfficeSheet::isTextFormat(sal_Int32 key) const {
+    if (const auto found = m_textKeys.constFind(key); found != m_textKeys.cend())
+        return *found;
+    const auto type = formats()->getByKey(key)->getPropertyValue("Type").get<sal_Int16>();
+    const bool text = (type & css::util::NumberFormat::TEXT) != 0;
+    m_textKeys.insert(key, text);
+    return text;
+}
+
 bool LibreOfficeSheet::isGeneralFormat(sal_Int32 key) const {
     if (const auto found = m_generalKeys.constFind(key); found != m_generalKeys.cend())
         return *found;
@@ -205,12 +219,14 @@ void LibreOfficeSheet::setCell(const QString& address, const QString& text) {
                     cell->setFormula(rtl::OUString());
                     break;
                 case CellInput::Kind::Number: {
-                    cell->setValue(input.number);
-                    if (input.impliedFormat.isEmpty())
-                        break;
                     const Properties properties(cell, UNO_QUERY_THROW);
-                    if (isGeneralFormat(
-                            properties->getPropertyValue("NumberFormat").get<sal_Int32>()))
+                    const auto key = properties->getPropertyValue("NumberFormat").get<sal_Int32>();
+                    if (isTextFormat(key)) {
+                        Reference<css::text::XText>(cell, UNO_QUERY_THROW)->setString(toUno(text));
+                        break;
+                    }
+                    cell->setValue(input.number);
+                    if (!input.impliedFormat.isEmpty() && isGeneralFormat(key))
                         properties->setPropertyValue("NumberFormat",
                                                      Any(formatKey(input.impliedFormat)));
                     break;
@@ -232,6 +248,100 @@ void LibreOfficeSheet::setCell(const QString& address, const QString& text) {
                     break;
                 }
                 }
+            }
+        }
+    });
+}
+
+void LibreOfficeSheet::setCells(const QString& topLeft, const std::vector<QStringList>& rows) {
+    const CellRange start = range(topLeft);
+    qsizetype width = 0;
+    for (const QStringList& texts : rows)
+        width = std::max(width, texts.size());
+    if (rows.empty() || width == 0)
+        return;
+    const CellRange whole =
+        CellRange::block(start.firstRow, start.firstColumn, static_cast<int>(rows.size()),
+                         static_cast<int>(width), m_columnCount);
+    // In parts, so that no single call into the office runs long.
+    constexpr int RowsPerCall = 2000;
+    for (int first = 0; first < whole.rowCount(); first += RowsPerCall) {
+        const int count = std::min(RowsPerCall, whole.rowCount() - first);
+        writeBlock(CellRange{whole.firstRow + first, whole.firstColumn,
+                             whole.firstRow + first + count - 1, whole.lastColumn},
+                   rows, first);
+    }
+}
+
+void LibreOfficeSheet::writeBlock(const CellRange& block, const std::vector<QStringList>& rows,
+                                  int firstText) {
+    const int rowCount = block.rowCount();
+    const int columnCount = block.lastColumn - block.firstColumn + 1;
+    const auto at = [&](int row, int column) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount) +
+               static_cast<std::size_t>(column);
+    };
+    run(u"セル "_s + block.absoluteText() + u" への書き込み"_s, [&] {
+        const auto cellBlock = m_sheet->getCellRangeByPosition(block.firstColumn, block.firstRow,
+                                                               block.lastColumn, block.lastRow);
+        // The formats the cells have now, from the block's groups of alike cells.
+        std::vector<sal_Int32> keys(at(rowCount, 0));
+        const Reference<css::container::XIndexAccess> groups =
+            Reference<css::sheet::XUniqueCellFormatRangesSupplier>(cellBlock, UNO_QUERY_THROW)
+                ->getUniqueCellFormatRanges();
+        for (sal_Int32 group = 0; group < groups->getCount(); ++group) {
+            const Reference<css::sheet::XSheetCellRanges> ranges(groups->getByIndex(group),
+                                                                 UNO_QUERY_THROW);
+            const auto key = Properties(ranges, UNO_QUERY_THROW)
+                                 ->getPropertyValue("NumberFormat")
+                                 .get<sal_Int32>();
+            for (const auto& area : ranges->getRangeAddresses()) {
+                for (sal_Int32 row = area.StartRow; row <= area.EndRow; ++row)
+                    for (sal_Int32 column = area.StartColumn; column <= area.EndColumn; ++column)
+                        keys[at(row - block.firstRow, column - block.firstColumn)] = key;
+            }
+        }
+        // Calc gives a text it could have read as a number the text format,
+        // and a grouped number takes the grouped format as setCell says; each
+        // cell's format afterwards, where it must be set.
+        std::vector<std::optional<sal_Int32>> formatsAfter(keys.size());
+        css::uno::Sequence<css::uno::Sequence<Any>> data(rowCount);
+        auto* dataRows = data.getArray();
+        for (int row = 0; row < rowCount; ++row) {
+            const QStringList& texts = rows[static_cast<std::size_t>(firstText + row)];
+            dataRows[row].realloc(columnCount);
+            auto* values = dataRows[row].getArray();
+            for (int column = 0; column < columnCount; ++column) {
+                const QString text = texts.value(column);
+                const sal_Int32 key = keys[at(row, column)];
+                const CellInput input = CellInput::read(text);
+                auto& formatAfter = formatsAfter[at(row, column)];
+                if (input.kind == CellInput::Kind::Number && !isTextFormat(key)) {
+                    values[column] <<= input.number;
+                    if (!input.impliedFormat.isEmpty() && isGeneralFormat(key))
+                        formatAfter = formatKey(input.impliedFormat);
+                    continue;
+                }
+                values[column] <<= toUno(text);
+                if (calcMightInterpret(text) && !isTextFormat(key))
+                    formatAfter = key;
+            }
+        }
+        Reference<css::sheet::XCellRangeData>(cellBlock, UNO_QUERY_THROW)->setDataArray(data);
+        // Formats are set down each column, a run of alike cells at a time.
+        for (int column = 0; column < columnCount; ++column) {
+            for (int row = 0; row < rowCount;) {
+                const auto format = formatsAfter[at(row, column)];
+                int last = row;
+                while (last + 1 < rowCount && formatsAfter[at(last + 1, column)] == format)
+                    ++last;
+                if (format) {
+                    const int sheetColumn = block.firstColumn + column;
+                    cells(CellRange{block.firstRow + row, sheetColumn, block.firstRow + last,
+                                    sheetColumn})
+                        ->setPropertyValue("NumberFormat", Any(*format));
+                }
+                row = last + 1;
             }
         }
     });

@@ -28,6 +28,7 @@ public:
     ~LibreOfficeSheet() override;
 
     void setCell(const QString& address, const QString& text) override;
+    void setCells(const QString& topLeft, const std::vector<QStringList>& rows) override;
     void setFormula(const QString& address, const QString& formula) override;
     void copyRows(const QString& sourceRows, const QString& destination) override;
     void setNumberFormat(const QString& address, const QString& format) override;
@@ -66,7 +67,10 @@ private:
     css::uno::Reference<css::util::XNumberFormats> formats() const;
     sal_Int32 formatKey(const QString& format) const;
     bool isGeneralFormat(sal_Int32 key) const;
+    bool isTextFormat(sal_Int32 key) const;
     void store(const QString& path, const QString& filter, bool overwrite);
+    // Part of setCells: the block's rows from rows[firstText] on.
+    void writeBlock(const CellRange& block, const std::vector<QStringList>& rows, int firstText);
 
     OfficeSession& m_session;
     css::uno::Reference<css::lang::XComponent> m_document;
@@ -77,6 +81,7 @@ private:
     mutable css::uno::Reference<css::util::XNumberFormats> m_formats;
     mutable QHash<QString, sal_Int32> m_formatKeys;
     mutable QHash<sal_Int32, bool> m_generalKeys;
+    mutable QHash<sal_Int32, bool> m_textKeys;
 };
 
 } // namespace kadrelo::sheet

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::sheet {
@@ -60,25 +62,48 @@ const MemorySheet::Cell* MemorySheet::find(const QString& address) const {
     return it == m_cells.end() ? nullptr : &it->second;
 }
 
-void MemorySheet::setCell(const QString& address, const QString& text) {
+void MemorySheet::write(Cell& cell, const QString& text) {
     const CellInput input = CellInput::read(text);
-    forEachCell(range(address), [&](Cell& cell, int, int) {
-        cell.content = {};
-        switch (input.kind) {
-        case CellInput::Kind::Empty:
-            break;
-        case CellInput::Kind::Number:
-            cell.content.kind = CellContent::Kind::Number;
-            cell.content.number = input.number;
-            if (!input.impliedFormat.isEmpty() && cell.numberFormat == GeneralFormat)
-                cell.numberFormat = input.impliedFormat;
-            break;
-        case CellInput::Kind::Text:
+    cell.content = {};
+    switch (input.kind) {
+    case CellInput::Kind::Empty:
+        break;
+    case CellInput::Kind::Number:
+        if (cell.numberFormat == TextFormat) {
             cell.content.kind = CellContent::Kind::Text;
-            cell.content.text = input.text;
+            cell.content.text = text;
             break;
         }
-    });
+        cell.content.kind = CellContent::Kind::Number;
+        cell.content.number = input.number;
+        if (!input.impliedFormat.isEmpty() && cell.numberFormat == GeneralFormat)
+            cell.numberFormat = input.impliedFormat;
+        break;
+    case CellInput::Kind::Text:
+        cell.content.kind = CellContent::Kind::Text;
+        cell.content.text = input.text;
+        break;
+    }
+}
+
+void MemorySheet::setCell(const QString& address, const QString& text) {
+    forEachCell(range(address), [&](Cell& cell, int, int) { write(cell, text); });
+}
+
+void MemorySheet::setCells(const QString& topLeft, const std::vector<QStringList>& rows) {
+    const CellRange start = range(topLeft);
+    qsizetype width = 0;
+    for (const QStringList& texts : rows)
+        width = std::max(width, texts.size());
+    const CellRange block =
+        CellRange::block(start.firstRow, start.firstColumn, static_cast<int>(rows.size()),
+                         static_cast<int>(width), ColumnCount);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (qsizetype column = 0; column < rows[row].size(); ++column)
+            write(m_cells[{block.firstRow + static_cast<int>(row),
+                           block.firstColumn + static_cast<int>(column)}],
+                  rows[row][column]);
+    }
 }
 
 void MemorySheet::setFormula(const QString& address, const QString& formula) {

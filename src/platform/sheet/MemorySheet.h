@@ -22,6 +22,7 @@ public:
     static constexpr double DefaultLeftMargin = 56.7; // 2 cm
 
     void setCell(const QString& address, const QString& text) override;
+    void setCells(const QString& topLeft, const std::vector<QStringList>& rows) override;
     void setFormula(const QString& address, const QString& formula) override;
     void copyRows(const QString& sourceRows, const QString& destination) override;
     void setNumberFormat(const QString& address, const QString& format) override;
@@ -64,6 +65,7 @@ private:
     using Position = std::pair<int, int>; // row, column
 
     static CellRange range(const QString& address);
+    static void write(Cell& cell, const QString& text);
     template <typename Change>
     void forEachCell(const CellRange& range, Change change);
     const Cell* find(const QString& address) const;

@@ -1,15 +1,18 @@
-// One workbook opened from a template, worked on through its worksheet
-// "Sheet1" in the way the document writers need: cell values and formulas,
-// row copies, formats, row heights, the print area and page set-up, then a
-// PDF of the result and, when asked, a copy of the workbook as an .xls file.
+// One workbook opened from a template (or made new for a grid export),
+// worked on through its worksheet "Sheet1" in the way the document writers
+// need: cell values and formulas, row copies, formats, row heights, the
+// print area and page set-up, then a PDF of the result and, when asked, a
+// copy of the workbook as an .xls file.
 // Addresses are A1 texts (see CellRange). Every operation throws SheetError
 // when it fails; the file the sheet was opened from is never written.
 // Closing happens when the object is destroyed.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace kadrelo::sheet {
 
@@ -48,8 +51,13 @@ class Sheet {
 public:
     virtual ~Sheet() = default;
 
-    // Every cell of the address takes the text as CellInput reads it.
+    // Every cell of the address takes the text as CellInput reads it; a cell
+    // in the text format "@" keeps it as a text, as a spreadsheet does.
     virtual void setCell(const QString& address, const QString& text) = 0;
+    // A block of texts, row by row from the first cell of the address, each
+    // cell taking its text as setCell would. One step for the whole block,
+    // where a spreadsheet program takes several calls for every setCell.
+    virtual void setCells(const QString& topLeft, const std::vector<QStringList>& rows) = 0;
     // A formula in the spreadsheet's own notation ("=SUM(H18:H28)", "," between
     // arguments); on a range each further cell takes it moved to its place.
     virtual void setFormula(const QString& address, const QString& formula) = 0;

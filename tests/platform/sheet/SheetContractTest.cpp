@@ -95,6 +95,65 @@ TYPED_TEST(SheetContract, TypedTextsAreStoredAsTheSpreadsheetTakesThem) {
     }
 }
 
+TYPED_TEST(SheetContract, TextFormattedCellsKeepNumbersAsTyped) {
+    Sheet& s = *this->sheet;
+    s.setNumberFormat(u"A1:A2"_s, u"@"_s);
+    s.setCell(u"A1"_s, u"00123"_s);
+    s.setCell(u"A2"_s, u"12,345"_s);
+    s.setCell(u"B1"_s, u"00123"_s);
+    EXPECT_EQ(s.cell(u"A1"_s).kind, CellContent::Kind::Text);
+    EXPECT_EQ(s.cell(u"A1"_s).text, u"00123"_s);
+    EXPECT_EQ(s.cell(u"A2"_s).text, u"12,345"_s);
+    EXPECT_EQ(s.numberFormat(u"A2"_s), u"@"_s);
+    EXPECT_EQ(s.cell(u"B1"_s).kind, CellContent::Kind::Number);
+    EXPECT_DOUBLE_EQ(s.cell(u"B1"_s).number, 123);
+}
+
+TYPED_TEST(SheetContract, BlockWritesStoreEachTextAsACellWriteDoes) {
+    Sheet& s = *this->sheet;
+    const std::vector<QStringList> rows = {
+        {u"コード"_s, u"名称"_s, u"金額"_s, u"率"_s},
+        {u"00123"_s, u"=A1"_s, u"12,345"_s, u"12%"_s},
+        {u"007"_s, u""_s, u"1,000"_s, u"0.5"_s},
+        {u"1,234"_s, u"2024/01/05"_s, u"500"_s},
+    };
+    // Rows 1 to 4 one cell at a time, rows 11 to 14 as one block, on
+    // columns formatted alike: text, general, general, "0.0".
+    s.setNumberFormat(u"A1:A14"_s, u"@"_s);
+    s.setNumberFormat(u"D1:D14"_s, u"0.0"_s);
+    s.setCell(u"B13"_s, u"消される"_s);
+    const QString columns = u"ABCD"_s;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (qsizetype column = 0; column < rows[row].size(); ++column)
+            s.setCell(columns[column] + QString::number(row + 1), rows[row][column]);
+    }
+    s.setCells(u"A11"_s, rows);
+    for (int row = 1; row <= 4; ++row) {
+        for (QChar column : columns) {
+            const QString single = column + QString::number(row);
+            const QString block = column + QString::number(row + 10);
+            const CellContent expected = s.cell(single);
+            const CellContent written = s.cell(block);
+            EXPECT_EQ(written.kind, expected.kind) << block.toStdString();
+            EXPECT_EQ(written.text, expected.text) << block.toStdString();
+            EXPECT_DOUBLE_EQ(written.number, expected.number) << block.toStdString();
+            EXPECT_EQ(s.numberFormat(block), s.numberFormat(single)) << block.toStdString();
+        }
+    }
+    EXPECT_EQ(s.cell(u"A12"_s).text, u"00123"_s);
+    EXPECT_EQ(s.numberFormat(u"C12"_s), u"#,##0"_s);
+    EXPECT_EQ(s.cell(u"B13"_s).kind, CellContent::Kind::Empty);
+    EXPECT_THROW(s.setCells(u"A1048576"_s, rows), SheetError);
+
+    // A long block is written whole.
+    std::vector<QStringList> numbers;
+    for (int row = 1; row <= 4500; ++row)
+        numbers.push_back({QString::number(row)});
+    s.setCells(u"F1"_s, numbers);
+    for (int row : {1, 2000, 2001, 4001, 4500})
+        EXPECT_DOUBLE_EQ(s.cell(u"F"_s + QString::number(row)).number, row) << row;
+}
+
 TYPED_TEST(SheetContract, GroupedNumbersKeepAFormatAlreadySet) {
     this->sheet->setNumberFormat(u"A1"_s, u"0.0"_s);
     this->sheet->setCell(u"A1"_s, u"12,345"_s);
@@ -216,6 +275,27 @@ TYPED_TEST(SheetContract, FilesAreWrittenButACopyNeverReplacesOne) {
     EXPECT_THROW(this->sheet->saveCopyAsXls(copy), SheetError);
     // A file in place of its folder: nothing can be written there.
     EXPECT_THROW(this->sheet->exportPdf(pdf + u"/inner.pdf"_s), SheetError);
+}
+
+TYPED_TEST(SheetContract, NewWorkbookStartsEmptyAndIsWrittenLikeATemplate) {
+    const auto book = this->engine().newWorkbook();
+    EXPECT_EQ(book->cell(u"A1"_s).kind, CellContent::Kind::Empty);
+    EXPECT_FALSE(book->printArea().has_value());
+
+    book->setFontSize(u"C2"_s, 18);
+    book->setCell(u"C2"_s, u"得意先一覧表"_s);
+    book->setNumberFormat(u"A6:A7"_s, u"@"_s);
+    book->setCell(u"A7"_s, u"0012"_s);
+    book->setCell(u"B7"_s, u"1,500"_s);
+    EXPECT_EQ(book->cell(u"C2"_s).text, u"得意先一覧表"_s);
+    EXPECT_DOUBLE_EQ(book->fontSizes(u"C2"_s).asian, 18);
+    EXPECT_EQ(book->cell(u"A7"_s).text, u"0012"_s);
+    EXPECT_DOUBLE_EQ(book->cell(u"B7"_s).number, 1500);
+
+    const QString copy = this->outputPath(u"new.xls"_s);
+    QFile::remove(copy);
+    book->saveCopyAsXls(copy);
+    EXPECT_GT(QFile(copy).size(), 0);
 }
 
 TYPED_TEST(SheetContract, MissingTemplateIsRefused) {
