@@ -4,11 +4,11 @@
 #include "masters/core/MasterMessages.h"
 #include "masters/core/MasterStore.h"
 #include "masters/ui/AdvanceTabs.h"
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/ContentKindGrid.h"
 #include "pickers/ui/GridColumns.h"
 #include "pickers/ui/PickCode.h"
 #include "platform/text/Blanks.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
@@ -60,10 +60,9 @@ BNaiyo_frm::BNaiyo_frm(AppContext& app, QWidget* parent)
 }
 
 void BNaiyo_frm::connectControls() {
-    connect(m_screen.help, &masters::ClickableImage::clicked, this, &BNaiyo_frm::onF12);
-    connect(m_screen.pickers[0], &masters::ClickableImage::clicked, this,
-            &BNaiyo_frm::pickCategory);
-    connect(m_screen.pickers[1], &masters::ClickableImage::clicked, this, [this] {
+    connect(m_screen.help, &ui::ClickableImage::clicked, this, &BNaiyo_frm::onF12);
+    connect(m_screen.pickers[0], &ui::ClickableImage::clicked, this, &BNaiyo_frm::pickCategory);
+    connect(m_screen.pickers[1], &ui::ClickableImage::clicked, this, [this] {
         if (ValNum(m_screen.ebox[CategoryBox]->text()) != 0)
             pickContent();
     });
@@ -90,9 +89,10 @@ void BNaiyo_frm::connectControls() {
             &BNaiyo_frm::advanceCellClicked);
     connect(m_screen.tabs, &masters::AdvanceTabs::totalsDue, this, &BNaiyo_frm::ShowTabTotal);
     connect(m_screen.itemSearchButton, &QPushButton::clicked, this, &BNaiyo_frm::searchItems);
-    for (int i = 0; i < 4; ++i)
-        connect(m_screen.commands[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { commandClicked(i); });
+    connect(m_screen.commands[0], &QPushButton::clicked, this, &BNaiyo_frm::closeWindow);
+    connect(m_screen.commands[1], &QPushButton::clicked, this, &BNaiyo_frm::ClearScreen);
+    connect(m_screen.commands[2], &QPushButton::clicked, this, &BNaiyo_frm::onF2);
+    connect(m_screen.commands[3], &QPushButton::clicked, this, &BNaiyo_frm::onF10);
 }
 
 ui::ShiftJisLineEdit& BNaiyo_frm::ebox(int index) const {
@@ -115,7 +115,7 @@ QPushButton& BNaiyo_frm::nextButton(int index) const {
     return *m_screen.next.at(static_cast<std::size_t>(index));
 }
 
-masters::ClickableImage& BNaiyo_frm::pickerImage(int index) const {
+ui::ClickableImage& BNaiyo_frm::pickerImage(int index) const {
     return *m_screen.pickers.at(static_cast<std::size_t>(index));
 }
 
@@ -525,25 +525,6 @@ void BNaiyo_frm::onF2() {
 void BNaiyo_frm::onF10() {
     if (SaveContent())
         runStep([this] { ClearForNextContent(); });
-}
-
-void BNaiyo_frm::commandClicked(int index) {
-    switch (index) {
-    case 0:
-        closeWindow();
-        break;
-    case 1:
-        ClearScreen();
-        break;
-    case 2:
-        onF2();
-        break;
-    case 3:
-        onF10();
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace kadrelo

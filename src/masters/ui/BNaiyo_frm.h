@@ -57,7 +57,7 @@ public:
     // cmdLeft(i) and cmdRight(i): 0 the category walk, 1 the content walk.
     QPushButton& previousButton(int index) const;
     QPushButton& nextButton(int index) const;
-    masters::ClickableImage& pickerImage(int index) const;
+    ui::ClickableImage& pickerImage(int index) const;
     int kindTab() const { return m_kindTab; }
 
 protected:
@@ -98,7 +98,6 @@ private:
     void searchItems();
     void tabChanged(int tab);
     void advanceCellClicked(int k, int row, int col);
-    void commandClicked(int index);
     bool codesGiven() const;
     bool kindOpen(int kind) const;
 

@@ -2,9 +2,9 @@
 
 #include "masters/core/CodeRange.h"
 #include "masters/core/MasterMessages.h"
-#include "masters/ui/ClickableImage.h"
 #include "pickers/ui/PickCode.h"
 #include "platform/text/Blanks.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Navigation.h"
@@ -28,14 +28,15 @@ CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget
       m_store(app.session.db(), m_spec.table, m_spec.guards),
       m_title(new QLabel(m_spec.title, this)), m_codeBox(new ui::ShiftJisLineEdit(this)),
       m_nameBox(new ui::ShiftJisLineEdit(this)),
-      m_picker(new ClickableImage(ClickableImage::Picture::Picker, m_spec.pickerToolTip, this)),
+      m_picker(
+          new ui::ClickableImage(ui::ClickableImage::Picture::Picker, m_spec.pickerToolTip, this)),
       m_previous(new QPushButton(u"←　前へ"_s, this)), m_next(new QPushButton(u"次へ →"_s, this)),
       m_message(new QLabel(m_spec.hint, this)), m_commands{new QPushButton(m_spec.closeCaption,
                                                                            this),
                                                            new QPushButton(u"画面ｸﾘｱ(F1)"_s, this),
                                                            new QPushButton(u"削除(F2)"_s, this),
                                                            new QPushButton(u"保存(F10)"_s, this)},
-      m_help(new ClickableImage(ClickableImage::Picture::Help, m_spec.helpToolTip, this)) {
+      m_help(new ui::ClickableImage(ui::ClickableImage::Picture::Help, m_spec.helpToolTip, this)) {
     setObjectName(m_spec.className);
     setWindowTitle(m_spec.caption);
     setTabToEnter(true);
@@ -82,15 +83,20 @@ CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget
     layout->add(*m_commands[3], at.save);
     layout->add(*m_help, at.help, ui::ScaleRule::PositionOnly);
 
-    connect(m_picker, &ClickableImage::clicked, this, &CodeMasterWindow::openPicker);
-    connect(m_help, &ClickableImage::clicked, this, &CodeMasterWindow::onF12);
+    connect(m_picker, &ui::ClickableImage::clicked, this, &CodeMasterWindow::openPicker);
+    connect(m_help, &ui::ClickableImage::clicked, this, &CodeMasterWindow::onF12);
     connect(m_previous, &QPushButton::clicked, this,
             [this] { runStep([this] { walk(m_store.previous(m_codeBox->text())); }); });
     connect(m_next, &QPushButton::clicked, this,
             [this] { runStep([this] { walk(m_store.next(m_codeBox->text())); }); });
-    for (int i = 0; i < 4; ++i)
-        connect(m_commands[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { commandClicked(i); });
+    connect(m_commands[0], &QPushButton::clicked, this, [this] {
+        closeWindow();
+        if (!m_spec.unloadsPickerOnClose)
+            unloadCodePicker();
+    });
+    connect(m_commands[1], &QPushButton::clicked, this, &CodeMasterWindow::ClearScreen);
+    connect(m_commands[2], &QPushButton::clicked, this, &CodeMasterWindow::onF2);
+    connect(m_commands[3], &QPushButton::clicked, this, &CodeMasterWindow::onF10);
 }
 
 QPushButton& CodeMasterWindow::command(int index) const {
@@ -162,12 +168,7 @@ bool CodeMasterWindow::Register() {
     case SaveStatus::Saved:
         break;
     }
-    if (outcome.keyExisted)
-        ShowAlert(app().ui, keyExistsMessage());
-    if (outcome.renumbered) {
-        m_codeBox->setText(TrimStr(double(outcome.code)));
-        ShowAlert(app().ui, registeredUnderMessage(outcome.code));
-    }
+    reportSaved(outcome, [this](std::int32_t code) { m_codeBox->setText(TrimStr(double(code))); });
     return true;
 }
 
@@ -262,27 +263,6 @@ void CodeMasterWindow::walk(const WalkStep& step) {
     showRow(step.row);
     m_newFlg = false;
     ui::FocusSelect(*m_codeBox);
-}
-
-void CodeMasterWindow::commandClicked(int index) {
-    switch (index) {
-    case 0:
-        closeWindow();
-        if (!m_spec.unloadsPickerOnClose)
-            unloadCodePicker();
-        break;
-    case 1:
-        ClearScreen();
-        break;
-    case 2:
-        onF2();
-        break;
-    case 3:
-        onF10();
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace kadrelo::masters

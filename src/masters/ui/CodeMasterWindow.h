@@ -24,12 +24,11 @@ class QLabel;
 class QPushButton;
 
 namespace kadrelo::ui {
+class ClickableImage;
 class ShiftJisLineEdit;
-}
+} // namespace kadrelo::ui
 
 namespace kadrelo::masters {
-
-class ClickableImage;
 
 // Places in twips of the shell's controls, before scaling.
 struct CodeMasterLayout {
@@ -84,8 +83,8 @@ public:
     QPushButton& command(int index) const;
     QPushButton& previousButton() const { return *m_previous; }
     QPushButton& nextButton() const { return *m_next; }
-    ClickableImage& pickerImage() const { return *m_picker; }
-    ClickableImage& helpImage() const { return *m_help; }
+    ui::ClickableImage& pickerImage() const { return *m_picker; }
+    ui::ClickableImage& helpImage() const { return *m_help; }
 
 protected:
     const CodeMasterSpec& spec() const { return m_spec; }
@@ -114,7 +113,6 @@ protected:
 private:
     void openPicker();
     void walk(const WalkStep& step);
-    void commandClicked(int index);
     bool refuseBlankName();
 
     CodeMasterSpec m_spec;
@@ -123,12 +121,12 @@ private:
     QLabel* m_title;
     ui::ShiftJisLineEdit* m_codeBox;
     ui::ShiftJisLineEdit* m_nameBox;
-    ClickableImage* m_picker;
+    ui::ClickableImage* m_picker;
     QPushButton* m_previous;
     QPushButton* m_next;
     QLabel* m_message;
     std::array<QPushButton*, 4> m_commands;
-    ClickableImage* m_help;
+    ui::ClickableImage* m_help;
 };
 
 } // namespace kadrelo::masters

@@ -1,7 +1,7 @@
 #include "masters/ui/ContentScreen.h"
 
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/ContentKindGrid.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
@@ -44,8 +44,8 @@ ContentScreen buildContentScreen(QWidget& window, Currency scale, AdvanceTabs::I
     title->setObjectName(u"Title"_s);
     title->setFont(ui::designFont(14.25));
     title->setStyleSheet(u"color: blue;"_s);
-    s.help = new masters::ClickableImage(masters::ClickableImage::Picture::Help,
-                                         u"業務内容のヘルプを表示します　(F12)"_s, &window);
+    s.help = new ui::ClickableImage(ui::ClickableImage::Picture::Help,
+                                    u"業務内容のヘルプを表示します　(F12)"_s, &window);
     s.help->setObjectName(u"Image1"_s);
     layout->add(*s.help, {13020, 120, 330, 330}, ui::ScaleRule::PositionOnly);
 
@@ -59,11 +59,10 @@ ContentScreen buildContentScreen(QWidget& window, Currency scale, AdvanceTabs::I
     s.ebox[NameBox]->setMaxBytes(50);
     s.ebox[NameBox]->setToolTip(u"全角で２５文字まで"_s);
 
-    s.pickers = {new masters::ClickableImage(masters::ClickableImage::Picture::Picker,
-                                             u"登録されている分類を表示します。( F6 )"_s, &window),
-                 new masters::ClickableImage(masters::ClickableImage::Picture::Picker,
-                                             u"登録されている業務内容を表示します。( F6 )"_s,
-                                             &window)};
+    s.pickers = {new ui::ClickableImage(ui::ClickableImage::Picture::Picker,
+                                        u"登録されている分類を表示します。( F6 )"_s, &window),
+                 new ui::ClickableImage(ui::ClickableImage::Picture::Picker,
+                                        u"登録されている業務内容を表示します。( F6 )"_s, &window)};
     s.previous = {walkButton(u"←　前へ"_s, &window), walkButton(u"←　前へ"_s, &window)};
     s.next = {walkButton(u"次へ →"_s, &window), walkButton(u"次へ →"_s, &window)};
     ui::setControlArray(u"F6"_s, {s.pickers[0], s.pickers[1]});

@@ -16,13 +16,13 @@ class QPushButton;
 class QWidget;
 
 namespace kadrelo::ui {
+class ClickableImage;
 class Grid;
 class ShiftJisLineEdit;
 } // namespace kadrelo::ui
 
 namespace kadrelo::masters {
 
-class ClickableImage;
 class ContentKindGrid;
 
 struct ContentScreen {
@@ -34,14 +34,14 @@ struct ContentScreen {
     std::array<QCheckBox*, KindCount> kindChecks{}; // Chk(1) to Chk(4); [0] is none
     ContentKindGrid* kindGrid = nullptr;
     AdvanceTabs* tabs = nullptr;
-    ui::ShiftJisLineEdit* itemSearch = nullptr; // eTatekae
-    QPushButton* itemSearchButton = nullptr;    // cmdTSearch
-    ui::Grid* itemList = nullptr;               // TList
-    std::array<ClickableImage*, 2> pickers{};   // F6(0) category, F6(1) content
-    std::array<QPushButton*, 2> previous{};     // cmdLeft(0), cmdLeft(1)
-    std::array<QPushButton*, 2> next{};         // cmdRight(0), cmdRight(1)
-    std::array<QPushButton*, 4> commands{};     // Command(0), (1), (2), (10)
-    ClickableImage* help = nullptr;             // Image1
+    ui::ShiftJisLineEdit* itemSearch = nullptr;   // eTatekae
+    QPushButton* itemSearchButton = nullptr;      // cmdTSearch
+    ui::Grid* itemList = nullptr;                 // TList
+    std::array<ui::ClickableImage*, 2> pickers{}; // F6(0) category, F6(1) content
+    std::array<QPushButton*, 2> previous{};       // cmdLeft(0), cmdLeft(1)
+    std::array<QPushButton*, 2> next{};           // cmdRight(0), cmdRight(1)
+    std::array<QPushButton*, 4> commands{};       // Command(0), (1), (2), (10)
+    ui::ClickableImage* help = nullptr;           // Image1
 };
 
 // Makes the controls in the window and lays them out; the advance tabs

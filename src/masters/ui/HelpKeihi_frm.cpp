@@ -16,21 +16,6 @@ namespace kadrelo {
 
 namespace {
 
-pickers::PickerSettings itemSettings() {
-    pickers::PickerSettings settings;
-    settings.cursorBox = false;
-    settings.escape = pickers::EscapeRule::ResetFlagAndUnload;
-    // The close box has no handler of its own: receiveFlg is still 0 from
-    // init, since a pick hides the window.
-    settings.closeBox = pickers::CloseBoxRule::KeepResults;
-    settings.copy = pickers::GridCopy::WithWaitWindow;
-    settings.enterOnGridPicks = true;
-    settings.upLeavesGrid = false;
-    settings.headerRows = 1;
-    settings.hint = u"参照画面"_s;
-    return settings;
-}
-
 const std::vector<pickers::PickerColumn>& itemColumns() {
     static const std::vector<pickers::PickerColumn> columns{
         {600, pickers::ColumnAlign::Right, u"ｺｰﾄﾞ"_s},
@@ -39,15 +24,15 @@ const std::vector<pickers::PickerColumn>& itemColumns() {
     return columns;
 }
 
-QRect twips(int left, int top, int width, int height) {
-    return ui::TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
-}
-
 } // namespace
 
 HelpKeihi_frm::HelpKeihi_frm(AppContext& app, QWidget* parent)
-    : PickerDialog(app, itemSettings(), parent), m_kindLabel(new QLabel(this)),
-      m_searchCaption(new QLabel(u"立替内容"_s, this)), m_searchBox(new ui::ShiftJisLineEdit(this)),
+    : PickerDialog(app,
+                   // The close box has no handler of its own: receiveFlg is
+                   // still 0 from init, since a pick hides the window.
+                   pickers::referenceListSettings(pickers::CloseBoxRule::KeepResults), parent),
+      m_kindLabel(new QLabel(this)), m_searchCaption(new QLabel(u"立替内容"_s, this)),
+      m_searchBox(new ui::ShiftJisLineEdit(this)),
       m_searchButton(new QPushButton(u"検索"_s, this)) {
     setObjectName(windowClassName());
     m_kindLabel->setObjectName(u"sKUbunName"_s);
@@ -61,13 +46,13 @@ HelpKeihi_frm::HelpKeihi_frm(AppContext& app, QWidget* parent)
     // The grid comes first, so it has the focus when the window opens.
     ui::setTabIndexes({&list(), m_searchBox, m_searchButton});
 
-    resize(twips(0, 0, 6735, 4485).size());
-    m_kindLabel->setGeometry(twips(120, 120, 1500, 330));
-    m_searchCaption->setGeometry(twips(1800, 150, 900, 300));
-    m_searchBox->setGeometry(twips(2700, 120, 2500, 330));
-    m_searchButton->setGeometry(twips(5300, 90, 1000, 390));
-    list().setGeometry(twips(120, 600, 6375, 3000));
-    message().setGeometry(twips(120, 3700, 4000, 300));
+    resize(ui::designRect(0, 0, 6735, 4485).size());
+    m_kindLabel->setGeometry(ui::designRect(120, 120, 1500, 330));
+    m_searchCaption->setGeometry(ui::designRect(1800, 150, 900, 300));
+    m_searchBox->setGeometry(ui::designRect(2700, 120, 2500, 330));
+    m_searchButton->setGeometry(ui::designRect(5300, 90, 1000, 390));
+    list().setGeometry(ui::designRect(120, 600, 6375, 3000));
+    message().setGeometry(ui::designRect(120, 3700, 4000, 300));
 
     setGridColumns(list(), itemColumns(), app.session.gScale);
     connect(m_searchButton, &QPushButton::clicked, this, &HelpKeihi_frm::search);

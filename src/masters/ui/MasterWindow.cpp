@@ -1,15 +1,15 @@
 #include "masters/ui/MasterWindow.h"
 
+#include "masters/core/MasterMessages.h"
+#include "masters/core/MasterStore.h"
 #include "pickers/ui/HelpKanji_frm.h"
 #include "pickers/ui/PickerLoader.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/DialogLook.h"
-#include "platform/ui/OleColor.h"
 #include "platform/ui/WindowFrame.h"
 #include "startup/core/Conversions.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
-#include "startup/ui/SessionFocusColours.h"
+#include "startup/ui/SessionWindowLook.h"
 
 #include <QCloseEvent>
 
@@ -18,12 +18,7 @@ namespace kadrelo::masters {
 MasterWindow::MasterWindow(AppContext& app, int helpContextId, QWidget* parent)
     : WorkWindow(app.ui, parent), m_app(app) {
     setHelpContextId(helpContextId);
-    setFocusColours(sessionFocusColours(app.session));
-    setFont(ui::designFont(9.75));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ui::colorFromOle(app.session.gColorEtc));
-    setPalette(palette);
+    applySessionLook(*this, app.session);
 }
 
 db::Database& MasterWindow::db() const {
@@ -40,6 +35,16 @@ bool MasterWindow::runStep(const std::function<void()>& step) {
         ShowAlert(m_app.ui, error.message());
     }
     return false;
+}
+
+void MasterWindow::reportSaved(const SaveOutcome& outcome,
+                               const std::function<void(std::int32_t)>& showCode) {
+    if (outcome.keyExisted)
+        ShowAlert(m_app.ui, keyExistsMessage());
+    if (outcome.renumbered) {
+        showCode(outcome.code);
+        ShowAlert(m_app.ui, registeredUnderMessage(outcome.code));
+    }
 }
 
 void MasterWindow::closeWindow() {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/WorkWindow.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace kadrelo {
@@ -19,6 +20,8 @@ class Database;
 }
 
 namespace kadrelo::masters {
+
+struct SaveOutcome;
 
 class MasterWindow : public ui::WorkWindow {
     Q_OBJECT
@@ -32,6 +35,10 @@ protected:
 
     // Runs one step of a command; false when an error ended it.
     bool runStep(const std::function<void()>& step);
+    // After a save that wrote its row: tells of a key that already existed
+    // and of a code moved to the next free one, which showCode first puts
+    // on the screen.
+    void reportSaved(const SaveOutcome& outcome, const std::function<void(std::int32_t)>& showCode);
 
     // The titles window leaves the picker to its close button.
     void setUnloadsPickerOnClose(bool on) { m_unloadsPickerOnClose = on; }

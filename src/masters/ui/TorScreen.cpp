@@ -1,6 +1,6 @@
 #include "masters/ui/TorScreen.h"
 
-#include "masters/ui/ClickableImage.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
@@ -86,9 +86,9 @@ public:
         return button;
     }
 
-    ClickableImage* image(ClickableImage::Picture picture, const QString& toolTip,
-                          const ui::TwipsRect& design) {
-        auto* image = new ClickableImage(picture, toolTip, &m_window);
+    ui::ClickableImage* image(ui::ClickableImage::Picture picture, const QString& toolTip,
+                              const ui::TwipsRect& design) {
+        auto* image = new ui::ClickableImage(picture, toolTip, &m_window);
         m_layout->add(*image, design);
         return image;
     }
@@ -113,8 +113,8 @@ TorScreen buildTorScreen(QWidget& window) {
     s.title = new QLabel(u"得意先登録"_s, &window);
     s.title->setFont(ui::designFont(14.25));
     b.layout().add(*s.title, {LabelLeft, 120, 3000, 420});
-    s.helpImage = b.image(ClickableImage::Picture::Help, u"得意先登録のヘルプを表示します　(F12)"_s,
-                          {8160, 120, 480, 480});
+    s.helpImage = b.image(ui::ClickableImage::Picture::Help,
+                          u"得意先登録のヘルプを表示します　(F12)"_s, {8160, 120, 480, 480});
 
     const LabelDesign labels[] = {
         {u"電話"_s, 0, LabelLeft, LabelWidth},
@@ -179,10 +179,11 @@ TorScreen buildTorScreen(QWidget& window) {
     ui::setControlArray(u"Option1"_s, {s.option.begin(), s.option.end()});
 
     s.clientPickerImage =
-        b.image(ClickableImage::Picture::Picker, u"登録されている得意先を表示します。( F6 )"_s,
+        b.image(ui::ClickableImage::Picture::Picker, u"登録されている得意先を表示します。( F6 )"_s,
                 {2280, rowTop(1), BoxHeight, BoxHeight});
-    s.zipPickerImage = b.image(ClickableImage::Picture::Picker, u"郵便番号辞書を表示します( F6 )"_s,
-                               {2580, rowTop(8), BoxHeight, BoxHeight});
+    s.zipPickerImage =
+        b.image(ui::ClickableImage::Picture::Picker, u"郵便番号辞書を表示します( F6 )"_s,
+                {2580, rowTop(8), BoxHeight, BoxHeight});
     const double walkTop = rowTop(1) - 30;
     s.cmdLeft = b.button(u"←　前へ"_s, {2760, walkTop, 1000, ButtonHeight}, false);
     s.cmdRight = b.button(u"次へ →"_s, {3840, walkTop, 1000, ButtonHeight}, false);

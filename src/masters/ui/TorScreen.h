@@ -18,13 +18,12 @@ class QRadioButton;
 class QWidget;
 
 namespace kadrelo::ui {
+class ClickableImage;
 class Grid;
 class ShiftJisLineEdit;
 } // namespace kadrelo::ui
 
 namespace kadrelo::masters {
-
-class ClickableImage;
 
 // The entry boxes by their index in the window's box array.
 enum TorBox {
@@ -61,13 +60,13 @@ enum TorList {
 
 struct TorScreen {
     QLabel* title = nullptr;
-    ClickableImage* helpImage = nullptr; // Image1
+    ui::ClickableImage* helpImage = nullptr; // Image1
     std::array<ui::ShiftJisLineEdit*, TorBoxCount> ebox{};
     std::array<QComboBox*, TorListCount> cbox{};
     // 組織名不要, 前に組織名, 後に組織名: KabuFlag 0, 1, 2.
     std::array<QRadioButton*, 3> option{};
-    ClickableImage* clientPickerImage = nullptr; // F6(0)
-    ClickableImage* zipPickerImage = nullptr;    // F6(1)
+    ui::ClickableImage* clientPickerImage = nullptr; // F6(0)
+    ui::ClickableImage* zipPickerImage = nullptr;    // F6(1)
     QPushButton* cmdLeft = nullptr;
     QPushButton* cmdRight = nullptr;
     QPushButton* cmdSinki = nullptr;

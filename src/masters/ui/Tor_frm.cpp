@@ -4,7 +4,6 @@
 #include "masters/core/CodeRange.h"
 #include "masters/core/MailAddress.h"
 #include "masters/core/MasterMessages.h"
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/TorNotesGrid.h"
 #include "masters/ui/TorScreenValues.h"
 #include "pickers/ui/HelpTorList_frm.h"
@@ -13,6 +12,7 @@
 #include "pickers/ui/PickerLoader.h"
 #include "pickers/ui/ZipPick.h"
 #include "platform/text/Blanks.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ImeReadingTracker.h"
@@ -75,9 +75,10 @@ void Tor_frm::connectControls() {
         return [this, handler] { runStep([this, handler] { (this->*handler)(); }); };
     };
     connect(&box(NameBox), &QLineEdit::textEdited, this, &Tor_frm::nameEdited);
-    connect(s.clientPickerImage, &ClickableImage::clicked, this, step(&Tor_frm::openClientPicker));
-    connect(s.zipPickerImage, &ClickableImage::clicked, this, step(&Tor_frm::openZipPicker));
-    connect(s.helpImage, &ClickableImage::clicked, this, [this] { onF12(); });
+    connect(s.clientPickerImage, &ui::ClickableImage::clicked, this,
+            step(&Tor_frm::openClientPicker));
+    connect(s.zipPickerImage, &ui::ClickableImage::clicked, this, step(&Tor_frm::openZipPicker));
+    connect(s.helpImage, &ui::ClickableImage::clicked, this, [this] { onF12(); });
     connect(s.cmdLeft, &QPushButton::clicked, this, step(&Tor_frm::walkBack));
     connect(s.cmdRight, &QPushButton::clicked, this, step(&Tor_frm::walkOn));
     connect(s.cmdSinki, &QPushButton::clicked, this, step(&Tor_frm::household));
@@ -179,12 +180,7 @@ bool Tor_frm::SaveClient() {
     case SaveStatus::Saved:
         break;
     }
-    if (outcome.keyExisted)
-        ShowAlert(app().ui, keyExistsMessage());
-    if (outcome.renumbered) {
-        setCode(outcome.code);
-        ShowAlert(app().ui, registeredUnderMessage(outcome.code));
-    }
+    reportSaved(outcome, [this](std::int32_t code) { setCode(code); });
     return true;
 }
 

@@ -15,22 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
-namespace {
-
-pickers::PickerSettings kanjiSettings() {
-    pickers::PickerSettings settings;
-    settings.hint = u"クリック または　Enter で決定"_s;
-    return settings;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return ui::TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
-}
-
-} // namespace
-
 HelpKanji_frm::HelpKanji_frm(AppContext& app, QWidget* parent)
-    : PickerDialog(app, kanjiSettings(), parent), m_kindLabel(new QLabel(this)),
+    : PickerDialog(app, pickers::cursorBoxPickerSettings(), parent), m_kindLabel(new QLabel(this)),
       m_nameBox(new ui::ShiftJisLineEdit(this)), m_searchButton(new QPushButton(u"さがす"_s, this)),
       m_clearLabel(new QLabel(u"クリア"_s, this)) {
     setObjectName(windowClassName());
@@ -49,13 +35,13 @@ HelpKanji_frm::HelpKanji_frm(AppContext& app, QWidget* parent)
 
     // The window keeps its design size; only the grid's columns follow the
     // screen scale.
-    resize(twips(0, 0, 9255, 8625).size());
-    m_kindLabel->setGeometry(twips(240, 240, 1200, 330));
-    m_nameBox->setGeometry(twips(1500, 240, 3600, 330));
-    m_searchButton->setGeometry(twips(5280, 210, 1200, 390));
-    m_clearLabel->setGeometry(twips(6600, 210, 900, 390));
-    list().setGeometry(twips(240, 780, 8655, 6960));
-    message().setGeometry(twips(240, 7860, 6000, 300));
+    resize(ui::designRect(0, 0, 9255, 8625).size());
+    m_kindLabel->setGeometry(ui::designRect(240, 240, 1200, 330));
+    m_nameBox->setGeometry(ui::designRect(1500, 240, 3600, 330));
+    m_searchButton->setGeometry(ui::designRect(5280, 210, 1200, 390));
+    m_clearLabel->setGeometry(ui::designRect(6600, 210, 900, 390));
+    list().setGeometry(ui::designRect(240, 780, 8655, 6960));
+    message().setGeometry(ui::designRect(240, 7860, 6000, 300));
 
     connect(m_searchButton, &QPushButton::clicked, this, &HelpKanji_frm::SearchList);
 }

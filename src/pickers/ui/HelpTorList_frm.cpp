@@ -14,29 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
-namespace {
-
-pickers::PickerSettings torListSettings() {
-    pickers::PickerSettings settings;
-    settings.cursorBox = false;
-    settings.escape = pickers::EscapeRule::ResetFlagAndUnload;
-    settings.closeBox = pickers::CloseBoxRule::ResetFlagOnly;
-    settings.copy = pickers::GridCopy::WithWaitWindow;
-    settings.enterOnGridPicks = true;
-    settings.upLeavesGrid = false;
-    settings.headerRows = 1;
-    settings.hint = u"参照画面"_s;
-    return settings;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return ui::TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
-}
-
-} // namespace
-
 HelpTorList_frm::HelpTorList_frm(AppContext& app, QWidget* parent)
-    : PickerDialog(app, torListSettings(), parent), m_sKubun(new QLabel(this)) {
+    : PickerDialog(app, pickers::referenceListSettings(pickers::CloseBoxRule::ResetFlagOnly),
+                   parent),
+      m_sKubun(new QLabel(this)) {
     setObjectName(windowClassName());
     setWindowTitle(u"登録リスト"_s);
     m_sKubun->setObjectName(u"sKubun"_s);
@@ -49,10 +30,10 @@ HelpTorList_frm::HelpTorList_frm(AppContext& app, QWidget* parent)
 
     // Never scaled: the window keeps its design size; the list's columns
     // follow the screen scale.
-    resize(twips(0, 0, 6780, 3990).size());
-    m_sKubun->setGeometry(twips(120, 120, 6540, 330));
-    list().setGeometry(twips(120, 540, 6540, 2970));
-    message().setGeometry(twips(120, 3600, 4000, 270));
+    resize(ui::designRect(0, 0, 6780, 3990).size());
+    m_sKubun->setGeometry(ui::designRect(120, 120, 6540, 330));
+    list().setGeometry(ui::designRect(120, 540, 6540, 2970));
+    message().setGeometry(ui::designRect(120, 3600, 4000, 270));
     SetListHeader();
 }
 

@@ -35,16 +35,6 @@ namespace {
 constexpr int PhonePartLength = 4;
 constexpr int MobileLength = 13;
 
-pickers::PickerSettings torSettings() {
-    pickers::PickerSettings settings;
-    settings.hint = u"クリック または　Enter で決定"_s;
-    return settings;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return ui::TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
-}
-
 QLabel* caption(QWidget& window, const QString& text, QRect place) {
     auto* label = new QLabel(text, &window);
     label->setGeometry(place);
@@ -65,8 +55,8 @@ bool isEnter(const QKeyEvent& key) {
 } // namespace
 
 HelpTor_frm::HelpTor_frm(AppContext& app, QWidget* parent)
-    : PickerDialog(app, torSettings(), parent), m_pad(new pickers::KanaKeyPad(this)),
-      m_clearButton(button(*this, u"クリア"_s, u"ClrBtn"_s)),
+    : PickerDialog(app, pickers::cursorBoxPickerSettings(), parent),
+      m_pad(new pickers::KanaKeyPad(this)), m_clearButton(button(*this, u"クリア"_s, u"ClrBtn"_s)),
       m_searchButton(button(*this, u"さがす"_s, u"Btn"_s)),
       m_registerButton(button(*this, u"新規登録"_s, u"Btn"_s)), m_kanaLock([] { return false; }),
       m_delivery(std::make_unique<pickers::QtKeyDelivery>()) {
@@ -110,26 +100,26 @@ QString HelpTor_frm::windowClassName() {
 void HelpTor_frm::layOut() {
     // The window keeps its design size; only the list's columns follow the
     // screen scale.
-    resize(twips(0, 0, 11100, 8580).size());
-    m_pad->move(twips(135, 105, 0, 0).topLeft());
+    resize(ui::designRect(0, 0, 11100, 8580).size());
+    m_pad->move(ui::designRect(135, 105, 0, 0).topLeft());
     const QList<QWidget*> captions = {
-        caption(*this, u"ﾌﾘｶﾞﾅ"_s, twips(5445, 195, 1140, 285)),
-        m_kindCaption = caption(*this, u"名前（漢字）"_s, twips(5445, 600, 1140, 285)),
-        caption(*this, u"TEL"_s, twips(5430, 990, 1140, 285)),
-        caption(*this, u"携帯"_s, twips(5430, 1365, 1140, 285)),
+        caption(*this, u"ﾌﾘｶﾞﾅ"_s, ui::designRect(5445, 195, 1140, 285)),
+        m_kindCaption = caption(*this, u"名前（漢字）"_s, ui::designRect(5445, 600, 1140, 285)),
+        caption(*this, u"TEL"_s, ui::designRect(5430, 990, 1140, 285)),
+        caption(*this, u"携帯"_s, ui::designRect(5430, 1365, 1140, 285)),
     };
     ui::setControlArray(u"iCaption"_s, captions);
-    m_boxes[KanaBox]->setGeometry(twips(6645, 195, 2385, 315));
-    m_boxes[NameBox]->setGeometry(twips(6645, 585, 3105, 315));
-    m_boxes[Tel0Box]->setGeometry(twips(6645, 975, 600, 315));
-    m_boxes[Tel1Box]->setGeometry(twips(7305, 975, 600, 315));
-    m_boxes[Tel2Box]->setGeometry(twips(7950, 975, 600, 315));
-    m_boxes[KeitaiBox]->setGeometry(twips(6645, 1350, 1605, 315));
-    m_clearButton->setGeometry(twips(9645, 1455, 1065, 375));
-    m_searchButton->setGeometry(twips(9645, 1980, 1065, 375));
-    list().setGeometry(twips(135, 2520, 10845, 5565));
-    message().setGeometry(twips(525, 8130, 3705, 285));
-    m_registerButton->setGeometry(twips(7065, 8130, 1740, 375));
+    m_boxes[KanaBox]->setGeometry(ui::designRect(6645, 195, 2385, 315));
+    m_boxes[NameBox]->setGeometry(ui::designRect(6645, 585, 3105, 315));
+    m_boxes[Tel0Box]->setGeometry(ui::designRect(6645, 975, 600, 315));
+    m_boxes[Tel1Box]->setGeometry(ui::designRect(7305, 975, 600, 315));
+    m_boxes[Tel2Box]->setGeometry(ui::designRect(7950, 975, 600, 315));
+    m_boxes[KeitaiBox]->setGeometry(ui::designRect(6645, 1350, 1605, 315));
+    m_clearButton->setGeometry(ui::designRect(9645, 1455, 1065, 375));
+    m_searchButton->setGeometry(ui::designRect(9645, 1980, 1065, 375));
+    list().setGeometry(ui::designRect(135, 2520, 10845, 5565));
+    message().setGeometry(ui::designRect(525, 8130, 3705, 285));
+    m_registerButton->setGeometry(ui::designRect(7065, 8130, 1740, 375));
 }
 
 void HelpTor_frm::init(const QString& aState, const QString&) {

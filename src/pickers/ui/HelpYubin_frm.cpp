@@ -4,7 +4,6 @@
 #include "platform/text/Blanks.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/TwipsGeometry.h"
 #include "platform/ui/WindowControls.h"
@@ -25,16 +24,11 @@ namespace {
 constexpr int SearchBoxLength = 30;
 
 pickers::PickerSettings yubinSettings() {
-    pickers::PickerSettings settings;
+    pickers::PickerSettings settings = pickers::cursorBoxPickerSettings();
     settings.enterOnGridPicks = true;
     settings.upLeavesGrid = false;
     settings.headerRows = 1;
-    settings.hint = u"クリック または　Enter で決定"_s;
     return settings;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return ui::TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
 }
 
 QLineEdit* searchBox(QWidget& window, const QString& name) {
@@ -78,17 +72,17 @@ HelpYubin_frm::HelpYubin_frm(AppContext& app, QWidget* parent)
 
     // The window keeps its design size; only the list's columns follow the
     // screen scale.
-    resize(twips(0, 0, 5820, 7110).size());
-    caption(*this, u"〒検索"_s, twips(240, 240, 1200, 330));
-    caption(*this, u"区市郡検索"_s, twips(240, 660, 1200, 330));
-    caption(*this, u"町検索"_s, twips(240, 1080, 1200, 330));
-    m_yubin->setGeometry(twips(1500, 240, 2400, 330));
-    m_city->setGeometry(twips(1500, 660, 3960, 330));
-    m_town->setGeometry(twips(1500, 1080, 3960, 330));
-    m_clearLabel->setGeometry(twips(3240, 1500, 900, 390));
-    m_searchButton->setGeometry(twips(4260, 1500, 1200, 390));
-    list().setGeometry(twips(120, 2010, 5580, 4560));
-    message().setGeometry(twips(120, 6690, 5000, 300));
+    resize(ui::designRect(0, 0, 5820, 7110).size());
+    caption(*this, u"〒検索"_s, ui::designRect(240, 240, 1200, 330));
+    caption(*this, u"区市郡検索"_s, ui::designRect(240, 660, 1200, 330));
+    caption(*this, u"町検索"_s, ui::designRect(240, 1080, 1200, 330));
+    m_yubin->setGeometry(ui::designRect(1500, 240, 2400, 330));
+    m_city->setGeometry(ui::designRect(1500, 660, 3960, 330));
+    m_town->setGeometry(ui::designRect(1500, 1080, 3960, 330));
+    m_clearLabel->setGeometry(ui::designRect(3240, 1500, 900, 390));
+    m_searchButton->setGeometry(ui::designRect(4260, 1500, 1200, 390));
+    list().setGeometry(ui::designRect(120, 2010, 5580, 4560));
+    message().setGeometry(ui::designRect(120, 6690, 5000, 300));
 
     for (QObject* watched : {static_cast<QObject*>(m_yubin), static_cast<QObject*>(m_city),
                              static_cast<QObject*>(m_town), static_cast<QObject*>(m_searchButton),
@@ -104,8 +98,7 @@ QString HelpYubin_frm::windowClassName() {
 
 void HelpYubin_frm::init() {
     clearBoxes();
-    if (ui::GridCellEditor* cursor = cursorBox())
-        cursor->dismiss();
+    hideCursorBox();
     list().setRows(1);
     SetZipHeader();
 }
@@ -165,8 +158,7 @@ void HelpYubin_frm::SetZipHeader() {
 }
 
 void HelpYubin_frm::fill(const std::vector<pickers::ZipRow>& rows) {
-    if (ui::GridCellEditor* cursor = cursorBox())
-        cursor->dismiss();
+    hideCursorBox();
     list().setRows(1);
     SetZipHeader();
     std::vector<QStringList> texts;

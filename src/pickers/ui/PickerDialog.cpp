@@ -56,6 +56,25 @@ bool isEnter(const QKeyEvent& event) {
 
 } // namespace
 
+PickerSettings cursorBoxPickerSettings() {
+    PickerSettings settings;
+    settings.hint = u"クリック または　Enter で決定"_s;
+    return settings;
+}
+
+PickerSettings referenceListSettings(CloseBoxRule closeBox) {
+    PickerSettings settings;
+    settings.cursorBox = false;
+    settings.escape = EscapeRule::ResetFlagAndUnload;
+    settings.closeBox = closeBox;
+    settings.copy = GridCopy::WithWaitWindow;
+    settings.enterOnGridPicks = true;
+    settings.upLeavesGrid = false;
+    settings.headerRows = 1;
+    settings.hint = u"参照画面"_s;
+    return settings;
+}
+
 PickerDialog::PickerDialog(AppContext& app, PickerSettings settings, QWidget* parent)
     : QDialog(parent), m_app(app), m_settings(std::move(settings)), m_list(new ui::Grid(this)),
       m_message(new QLabel(m_settings.hint, this)) {
@@ -137,42 +156,33 @@ void PickerDialog::takePick(int row, bool) {
 }
 
 bool PickerDialog::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
-            watch(*child);
-        break;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        if (previewKey(*this, *static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::WindowActivate:
+    if (previewEvent(*this, *event))
+        return true;
+    if (event->type() == QEvent::WindowActivate)
         activated();
-        break;
-    default:
-        break;
-    }
     return QDialog::event(event);
 }
 
 bool PickerDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
+    if (previewEvent(*watched, *event))
+        return true;
+    if (watched == m_list && event->type() == QEvent::KeyPress)
+        return gridKey(*static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PickerDialog::previewEvent(QObject& receiver, QEvent& event) {
+    switch (event.type()) {
     case QEvent::ChildAdded:
-        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+        if (QObject* child = static_cast<QChildEvent&>(event).child(); child->isWidgetType())
             watch(*child);
-        break;
+        return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-        if (previewKey(*watched, *static_cast<QKeyEvent*>(event)))
-            return true;
-        if (watched == m_list && event->type() == QEvent::KeyPress)
-            return gridKey(*static_cast<QKeyEvent*>(event));
-        break;
+        return previewKey(receiver, static_cast<QKeyEvent&>(event));
     default:
-        break;
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
 }
 
 void PickerDialog::watch(QObject& object) {

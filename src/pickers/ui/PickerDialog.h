@@ -64,6 +64,14 @@ struct PickerSettings {
     QString hint;
 };
 
+// The presets the pickers start from and adjust.
+// A picker with the floating cursor box: a click or Enter picks.
+PickerSettings cursorBoxPickerSettings();
+// A reference list ("参照画面"): no cursor box, Enter on the grid picks, a
+// header row, Esc unloads, and the copy shows the wait window. The close
+// box rule is the caller's to set.
+PickerSettings referenceListSettings(CloseBoxRule closeBox);
+
 class PickerDialog : public QDialog {
     Q_OBJECT
 
@@ -128,6 +136,10 @@ private:
         int messageTop;
     };
 
+    // What the window and every control in it share: new controls are
+    // watched, and keys meet the key preview first. True when it took the
+    // event.
+    bool previewEvent(QObject& receiver, QEvent& event);
     void watch(QObject& object);
     bool previewKey(QObject& receiver, QKeyEvent& event);
     bool gridKey(const QKeyEvent& event);

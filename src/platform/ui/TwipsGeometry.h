@@ -32,4 +32,9 @@ struct TwipsRect {
     QRect toPixels(double widthFactor, double heightFactor) const;
 };
 
+// A place in twips at the design size, for windows that are never scaled.
+inline QRect designRect(int left, int top, int width, int height) {
+    return TwipsRect{double(left), double(top), double(width), double(height)}.toPixels(1, 1);
+}
+
 } // namespace kadrelo::ui

@@ -1,5 +1,6 @@
 #include "setup/ui/KaisyaScreen.h"
 
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -132,13 +132,9 @@ KaisyaScreen buildKaisyaScreen(QWidget& window) {
     s.title->setObjectName(u"Title"_s);
     s.title->setFont(ui::designFont(14.25));
     b.add(*s.title, {LabelLeft, 120, 3000, 420});
-    s.helpImage = new QLabel(&window);
+    s.helpImage = new ui::ClickableImage(ui::ClickableImage::Picture::Help,
+                                         u"事務所情報のヘルプを表示します　(F12)"_s, &window);
     s.helpImage->setObjectName(u"Image1"_s);
-    s.helpImage->setToolTip(u"事務所情報のヘルプを表示します　(F12)"_s);
-    s.helpImage->setPixmap(
-        window.style()->standardIcon(QStyle::SP_TitleBarContextHelpButton).pixmap(32, 32));
-    s.helpImage->setScaledContents(true);
-    s.helpImage->setCursor(Qt::PointingHandCursor);
     b.add(*s.helpImage, {7320, 120, 480, 480});
 
     const LabelDesign labels[] = {

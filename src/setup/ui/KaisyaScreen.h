@@ -19,14 +19,15 @@ class QPushButton;
 class QWidget;
 
 namespace kadrelo::ui {
+class ClickableImage;
 class ShiftJisLineEdit;
-}
+} // namespace kadrelo::ui
 
 namespace kadrelo::setup {
 
 struct KaisyaScreen {
-    QLabel* title = nullptr;     // Title
-    QLabel* helpImage = nullptr; // Image1
+    QLabel* title = nullptr;                 // Title
+    ui::ClickableImage* helpImage = nullptr; // Image1
     std::array<ui::ShiftJisLineEdit*, OfficeBoxCount> ebox{};
     std::array<QComboBox*, AccountCount> cbox{};
     QLineEdit* zeiHizuke = nullptr; // ZeiHizuke

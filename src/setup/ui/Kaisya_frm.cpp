@@ -3,10 +3,9 @@
 #include "pickers/ui/ZipPick.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Kana.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
-#include "platform/ui/DialogLook.h"
 #include "platform/ui/Navigation.h"
-#include "platform/ui/OleColor.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowControls.h"
 #include "platform/ui/WindowFrame.h"
@@ -18,7 +17,7 @@
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Combos.h"
 #include "startup/ui/Dialogs.h"
-#include "startup/ui/SessionFocusColours.h"
+#include "startup/ui/SessionWindowLook.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -47,13 +46,8 @@ Kaisya_frm::Kaisya_frm(AppContext& app, QWidget* parent)
     : WorkWindow(app.ui, parent), m_app(app), m_record(app.session) {
     setWindowTitle(u"事務所情報"_s);
     setHelpContextId(HelpContextId);
-    setFocusColours(sessionFocusColours(app.session));
     // The font first: the layout records each control's font as designed.
-    setFont(ui::designFont(9.75));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ui::colorFromOle(app.session.gColorEtc));
-    setPalette(palette);
+    applySessionLook(*this, app.session);
 
     m_screen = buildKaisyaScreen(*this);
     setTabToEnter(true);
@@ -63,6 +57,7 @@ Kaisya_frm::Kaisya_frm(AppContext& app, QWidget* parent)
     setEnterNavigation(*m_screen.zenZei, false);
     connect(m_screen.closeButton, &QPushButton::clicked, this, &Kaisya_frm::closeWindow);
     connect(m_screen.saveButton, &QPushButton::clicked, this, &Kaisya_frm::saveAndClose);
+    connect(m_screen.helpImage, &ui::ClickableImage::clicked, this, &Kaisya_frm::onF12);
 }
 
 void Kaisya_frm::init() {
@@ -106,13 +101,6 @@ bool Kaisya_frm::eventFilter(QObject* watched, QEvent* event) {
                 if (watched == box)
                     ui::FocusSelect(*box);
             }
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == m_screen.helpImage &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            onF12();
-            return true;
         }
         break;
     default:

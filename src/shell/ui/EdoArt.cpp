@@ -86,6 +86,9 @@ void paintBackground(QPainter& painter, const QRectF& area) {
     paintWaves(painter, designPlace(area, 0, 7600, MenuScreenSize.width, 1400));
 }
 
+// The Edo screen's groups stand on its background.
+void paintNoGroupPanel(QPainter&, const QRectF&) {}
+
 // A shop curtain hanging from its rod, the group's name on the cloth.
 void paintGroup(QPainter& painter, const QRectF& r, const Art& art) {
     const QRectF cloth(r.left() + r.width() * 0.06, r.top() + r.height() * 0.05, r.width() * 0.88,
@@ -182,24 +185,17 @@ void paintMakerLink(QPainter& painter, const QRectF& r) {
 
 } // namespace
 
-void paintEdoArt(QPainter& painter, const QRectF& area, const Art& art) {
-    switch (art.piece) {
-    case ArtPiece::Background:
-        return paintBackground(painter, area);
-    case ArtPiece::GroupPanel:
-        // The Edo screen's groups stand on its background.
-        return;
-    case ArtPiece::Group:
-        return paintGroup(painter, area, art);
-    case ArtPiece::Job:
-        return paintJob(painter, area, art);
-    case ArtPiece::Title:
-        return paintTitle(painter, area, art);
-    case ArtPiece::AssociationLink:
-        return paintAssociationLink(painter, area);
-    case ArtPiece::MakerLink:
-        return paintMakerLink(painter, area);
-    }
+const ArtPainters& edoArtPainters() {
+    static const ArtPainters painters{
+        .background = paintBackground,
+        .groupPanel = paintNoGroupPanel,
+        .group = paintGroup,
+        .job = paintJob,
+        .title = paintTitle,
+        .associationLink = paintAssociationLink,
+        .makerLink = paintMakerLink,
+    };
+    return painters;
 }
 
 } // namespace kadrelo::shell

@@ -3,10 +3,10 @@
 // wooden frame and a band of waves for the background.
 #pragma once
 
-#include "shell/ui/MenuArt.h"
+#include "shell/ui/ArtPainters.h"
 
 namespace kadrelo::shell {
 
-void paintEdoArt(QPainter& painter, const QRectF& area, const Art& art);
+const ArtPainters& edoArtPainters();
 
 } // namespace kadrelo::shell

@@ -125,23 +125,17 @@ void paintMakerLink(QPainter& painter, const QRectF& r) {
 
 } // namespace
 
-void paintModernArt(QPainter& painter, const QRectF& area, const Art& art) {
-    switch (art.piece) {
-    case ArtPiece::Background:
-        return paintBackground(painter, area);
-    case ArtPiece::GroupPanel:
-        return paintGroupPanel(painter, area);
-    case ArtPiece::Group:
-        return paintGroup(painter, area, art);
-    case ArtPiece::Job:
-        return paintJob(painter, area, art);
-    case ArtPiece::Title:
-        return paintTitle(painter, area, art);
-    case ArtPiece::AssociationLink:
-        return paintAssociationLink(painter, area);
-    case ArtPiece::MakerLink:
-        return paintMakerLink(painter, area);
-    }
+const ArtPainters& modernArtPainters() {
+    static const ArtPainters painters{
+        .background = paintBackground,
+        .groupPanel = paintGroupPanel,
+        .group = paintGroup,
+        .job = paintJob,
+        .title = paintTitle,
+        .associationLink = paintAssociationLink,
+        .makerLink = paintMakerLink,
+    };
+    return painters;
 }
 
 } // namespace kadrelo::shell

@@ -2,10 +2,10 @@
 // white cards for the jobs, a coloured bar for the title.
 #pragma once
 
-#include "shell/ui/MenuArt.h"
+#include "shell/ui/ArtPainters.h"
 
 namespace kadrelo::shell {
 
-void paintModernArt(QPainter& painter, const QRectF& area, const Art& art);
+const ArtPainters& modernArtPainters();
 
 } // namespace kadrelo::shell

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/os/SingleInstanceGuard.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/WindowScaling.h"
 #include "startup/core/BackupTakeover.h"
@@ -15,40 +16,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
 namespace kadrelo {
-
-namespace {
-
-// The help picture: a round mark with a question sign, drawn here.
-QPixmap helpPicture(int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0x30, 0x60, 0xC0));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, size - 2, size - 2);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 3);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, u"?"_s);
-    return picture;
-}
-
-} // namespace
 
 Pass_frm::Pass_frm(AppContext& app, os::SingleInstanceGuard& instanceGuard, QString takeoverFolder,
                    std::function<void()> openMainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_app(app),
       m_instanceGuard(instanceGuard), m_takeoverFolder(std::move(takeoverFolder)),
       m_openMainWindow(std::move(openMainWindow)), m_message(new QLabel(this)),
-      m_ebox(new QLineEdit(this)), m_helpImage(new QLabel(this)) {
+      m_ebox(new QLineEdit(this)),
+      m_helpImage(new ui::ClickableImage(ui::ClickableImage::Picture::Help,
+                                         u"基本操作のヘルプを表示します　(F12)"_s, this)) {
     setObjectName(u"Pass_frm"_s);
     setWindowTitle(u"『VelmoaKadrelo』　"_s);
     m_message->setObjectName(u"Message"_s);
@@ -57,10 +37,7 @@ Pass_frm::Pass_frm(AppContext& app, os::SingleInstanceGuard& instanceGuard, QStr
     m_ebox->setEchoMode(QLineEdit::Password);
     m_ebox->installEventFilter(this);
     m_helpImage->setObjectName(u"Image1"_s);
-    m_helpImage->setToolTip(u"基本操作のヘルプを表示します　(F12)"_s);
-    m_helpImage->setPixmap(helpPicture(ui::twipsToPixels(480)));
-    m_helpImage->setCursor(Qt::PointingHandCursor);
-    m_helpImage->installEventFilter(this);
+    connect(m_helpImage, &ui::ClickableImage::clicked, this, &Pass_frm::openHelp);
 
     // Never scaled: the window keeps its design size.
     auto* layout = new ui::FormLayout(*this, {6360, 1620});
@@ -154,10 +131,6 @@ bool Pass_frm::eventFilter(QObject* watched, QEvent* event) {
             openHelp();
             return true;
         }
-    }
-    if (watched == m_helpImage && event->type() == QEvent::MouseButtonRelease) {
-        openHelp();
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

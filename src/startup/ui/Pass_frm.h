@@ -18,6 +18,10 @@ namespace kadrelo::os {
 class SingleInstanceGuard;
 }
 
+namespace kadrelo::ui {
+class ClickableImage;
+}
+
 namespace kadrelo {
 
 class Pass_frm : public QWidget {
@@ -55,7 +59,7 @@ private:
     std::function<void()> m_openMainWindow;
     QLabel* m_message;
     QLineEdit* m_ebox;
-    QLabel* m_helpImage;
+    ui::ClickableImage* m_helpImage;
 };
 
 } // namespace kadrelo

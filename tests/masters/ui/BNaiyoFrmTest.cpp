@@ -4,8 +4,8 @@
 // the walks.
 #include "masters/ui/AdvanceTabs.h"
 #include "masters/ui/BNaiyo_frm.h"
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/ContentKindGrid.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ShiftJisLineEdit.h"

@@ -1,11 +1,11 @@
 // The master window shell on the titles, advance-item and expense-item
 // masters: new and edit mode, the save with its renumbering and refusals,
 // the walk, the picker on F6, the delete question and the help pages.
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/Katagaki_frm.h"
 #include "masters/ui/KeihiKubun_frm.h"
 #include "masters/ui/TatekaeKubun_frm.h"
 #include "pickers/ui/PickerLoader.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "startup/core/EmptyValues.h"
 #include "support/AppFixture.h"

@@ -2,8 +2,8 @@
 // a test plays it by.
 #pragma once
 
-#include "masters/ui/ClickableImage.h"
 #include "masters/ui/Tor_frm.h"
+#include "platform/ui/ClickableImage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"

@@ -7,42 +7,21 @@
 
 #include "output/core/EX.h"
 #include "platform/sheet/LibreOfficeEngine.h"
+#include "support/FileContents.h"
 #include "support/TempDataFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using kadrelo::Currency;
 using kadrelo::output::EX;
+using kadrelo::testing::fileHash;
+using kadrelo::testing::pdfText;
 
 namespace {
-
-QByteArray fileHash(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
-
-// The text of a PDF as pdftotext reads it; pages are separated by form feeds.
-QString pdfText(const QByteArray& pdf) {
-    QTemporaryDir folder;
-    QFile file(folder.filePath(u"document.pdf"_s));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, file.fileName(), u"-"_s});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 TEST(ExLibreOfficeTest, FilledInvoiceIsPrintedAndCopiedAndTheTemplateStaysAsItWas) {
     kadrelo::fixtures::TempDataFolder data;

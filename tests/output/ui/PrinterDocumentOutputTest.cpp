@@ -11,13 +11,13 @@
 #include "platform/ui/ScriptedUiServices.h"
 #include "support/TempDataFolder.h"
 
+#include "support/FileContents.h"
 #include "support/QtPrinters.h"
 #include "support/WidgetTestApp.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -26,27 +26,10 @@
 using namespace Qt::StringLiterals;
 using kadrelo::output::DocumentOutput;
 using kadrelo::output::PrinterDocumentOutput;
+using kadrelo::testing::fileBytes;
+using kadrelo::testing::pdfText;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The text of a PDF as pdftotext reads it; pages end with form feeds.
-QString pdfText(const QByteArray& pdf) {
-    QTemporaryDir folder;
-    QFile file(folder.filePath(u"document.pdf"_s));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, file.fileName(), u"-"_s});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 class PrinterDocumentOutputTest : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 // client the register saves, and the kana pad typing into the search boxes.
 #include "pickers/ui/HelpTor_frm.h"
 
+#include "KanaPadKeys.h"
+
 #include "pickers/core/KanaKeys.h"
 #include "pickers/ui/ClientRegisterLink.h"
 #include "pickers/ui/KanaKeyPad.h"
@@ -15,6 +17,7 @@
 #include "startup/core/ClientLookups.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedModal.h"
 #include "support/WidgetTestApp.h"
 
 #include <QApplication>
@@ -30,6 +33,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
+using kadrelo::testing::keyOf;
+using kadrelo::testing::pressed;
 using pickers::KeyEvent;
 using pickers::KeyStrokes;
 
@@ -40,22 +45,6 @@ void PrintTo(const KeyEvent& event, std::ostream* out) {
 } // namespace kadrelo::pickers
 
 namespace {
-
-KeyStrokes pressed(std::initializer_list<int> keys) {
-    KeyStrokes strokes;
-    for (const int key : keys)
-        strokes.insert(strokes.end(), {{key, false}, {key, true}});
-    return strokes;
-}
-
-int keyOf(const QString& caption) {
-    for (int index = 0; index < pickers::KanaKeyCount; ++index) {
-        if (pickers::kanaKey(index).caption == caption)
-            return index;
-    }
-    ADD_FAILURE() << "no key " << caption.toStdString();
-    return 0;
-}
 
 // What an input method does when the user has typed and committed text.
 void typeByInputMethod(QWidget& box, const QString& text) {
@@ -106,15 +95,7 @@ protected:
 
     // Plays the user at the picker a caller shows modally.
     void whenShown(std::function<void(HelpTor_frm&)> play) {
-        fixture.services.queueModal([play = std::move(play)](QDialog& dialog) {
-            auto& shown = static_cast<HelpTor_frm&>(dialog);
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            play(shown);
-            dialog.hide();
-            return dialog.result();
-        });
+        kadrelo::testing::whenShownModally(fixture.services, std::move(play));
     }
 
     QLineEdit& box(HelpTor_frm::SearchBox which) const { return picker->searchBox(which); }

@@ -8,6 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "startup/core/MasterSearches.h"
 #include "support/AppFixture.h"
+#include "support/ScriptedModal.h"
 #include "support/WidgetTestApp.h"
 
 #include <QApplication>
@@ -36,14 +37,7 @@ protected:
 
     // Plays the user at the shown list.
     void whenShown(std::function<void(HelpTorList_frm&)> play) {
-        fixture.services.queueModal([play = std::move(play)](QDialog& dialog) {
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            play(static_cast<HelpTorList_frm&>(dialog));
-            dialog.hide();
-            return dialog.result();
-        });
+        kadrelo::testing::whenShownModally(fixture.services, std::move(play));
     }
 
     std::int32_t findByPhone(const QString& tel0, const QString& tel1, const QString& tel2) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "support/AppFixture.h"
+#include "support/ScriptedModal.h"
 #include "support/WidgetTestApp.h"
 
 #include <QApplication>
@@ -44,15 +45,7 @@ protected:
     // Plays the user at the shown picker; the picker ends the wait itself
     // or the play hides it.
     void whenShown(std::function<void(HelpYubin_frm&)> play) {
-        fixture.services.queueModal([play = std::move(play)](QDialog& dialog) {
-            auto& shown = static_cast<HelpYubin_frm&>(dialog);
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            play(shown);
-            dialog.hide();
-            return dialog.result();
-        });
+        kadrelo::testing::whenShownModally(fixture.services, std::move(play));
     }
 
     QStringList listedCodes() const {

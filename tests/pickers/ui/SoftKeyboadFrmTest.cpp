@@ -3,6 +3,8 @@
 // work window, by that box's input-method mode, and leaves the focus there.
 #include "pickers/ui/SoftKeyboad_frm.h"
 
+#include "KanaPadKeys.h"
+
 #include "pickers/core/KanaKeys.h"
 #include "pickers/ui/ImeMode.h"
 #include "pickers/ui/KanaKeyPad.h"
@@ -24,25 +26,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
+using kadrelo::testing::keyOf;
+using kadrelo::testing::pressed;
 using pickers::KeyStrokes;
 
 namespace {
-
-int keyOf(const QString& caption) {
-    for (int index = 0; index < pickers::KanaKeyCount; ++index) {
-        if (pickers::kanaKey(index).caption == caption)
-            return index;
-    }
-    ADD_FAILURE() << "no key " << caption.toStdString();
-    return 0;
-}
-
-KeyStrokes pressed(std::initializer_list<int> keys) {
-    KeyStrokes strokes;
-    for (const int key : keys)
-        strokes.insert(strokes.end(), {{key, false}, {key, true}});
-    return strokes;
-}
 
 // A work window with a box of each input-method mode.
 struct WorkWindow : QWidget {

@@ -6,8 +6,8 @@
 
 #include "platform/sheet/LibreOfficeEngine.h"
 #include "platform/sheet/SheetError.h"
+#include "support/FileContents.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,15 +20,9 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace kadrelo::sheet;
+using kadrelo::testing::fileHash;
 
 namespace {
-
-QByteArray fileHash(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 class LibreOfficeEngineTest : public ::testing::Test {
 protected:

@@ -1,11 +1,11 @@
-// The small pictures of the master windows that act on a click: the help
-// picture at the top right (F12) and the picker picture beside a code box
-// (F6). Both are drawn here.
+// The small pictures that act on a click: the help picture of a window
+// (F12) and the picker picture beside a code box (F6). Both are drawn
+// here, at the size the picture is given.
 #pragma once
 
 #include <QLabel>
 
-namespace kadrelo::masters {
+namespace kadrelo::ui {
 
 class ClickableImage : public QLabel {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     Picture m_picture;
 };
 
-} // namespace kadrelo::masters
+} // namespace kadrelo::ui

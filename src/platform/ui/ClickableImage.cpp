@@ -1,4 +1,4 @@
-#include "masters/ui/ClickableImage.h"
+#include "platform/ui/ClickableImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kadrelo::masters {
+namespace kadrelo::ui {
 
 ClickableImage::ClickableImage(Picture picture, const QString& toolTip, QWidget* parent)
     : QLabel(parent), m_picture(picture) {
@@ -53,4 +53,4 @@ void ClickableImage::draw() {
     setPixmap(pixmap);
 }
 
-} // namespace kadrelo::masters
+} // namespace kadrelo::ui
