@@ -5,6 +5,7 @@
 #include "platform/ui/Alert_frm.h"
 
 #include "platform/ui/DialogLook.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/TwipsGeometry.h"
 
 #include <QLabel>
@@ -20,21 +21,24 @@ Alert_frm::Alert_frm(const QString& message, QWidget* parent)
       m_ok(new QPushButton(u"OK"_s, this)) {
     setObjectName(u"Alert_frm"_s);
     setWindowTitle(u"メッセージ"_s);
-    resize(TwipsSize{5970, 1530}.toPixels(1, 1));
+    // Laid out from its design in twips, so the session's scaling scales it whole.
+    auto* layout = new FormLayout(*this, TwipsSize{5970, 1530});
 
-    addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxInformation),
-                 TwipsRect{180, 180, 480, 480}.toPixels(1, 1));
+    const TwipsRect imagePlace{180, 180, 480, 480};
+    layout->add(*addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                              imagePlace.toPixels(1, 1)),
+                imagePlace);
 
     m_message->setObjectName(u"Message"_s);
-    m_message->setGeometry(TwipsRect{840, 180, 4965, 540}.toPixels(1, 1));
     m_message->setFont(designFont(11.25));
+    layout->add(*m_message, TwipsRect{840, 180, 4965, 540});
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->setTextFormat(Qt::PlainText);
 
     m_ok->setObjectName(u"Btn"_s);
-    m_ok->setGeometry(TwipsRect{4590, 870, 1215, 390}.toPixels(1, 1));
     m_ok->setFont(designFont(9.75));
+    layout->add(*m_ok, TwipsRect{4590, 870, 1215, 390});
     m_ok->setAutoDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

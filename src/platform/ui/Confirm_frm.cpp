@@ -6,10 +6,12 @@
 #include "platform/ui/Confirm_frm.h"
 
 #include "platform/ui/DialogLook.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/TwipsGeometry.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,14 +35,17 @@ Confirm_frm::Confirm_frm(const QString& question, const QString& firstChoice,
       m_second(new QRadioButton(secondChoice, m_frame)), m_ok(new QPushButton(u"OK"_s, this)) {
     setObjectName(u"Confirm_frm"_s);
     setWindowTitle(u"選択"_s);
-    resize(TwipsSize{6600, 2205}.toPixels(1, 1));
+    // Laid out from its design in twips, so the session's scaling scales it whole.
+    auto* layout = new FormLayout(*this, TwipsSize{6600, 2205});
 
-    addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxQuestion),
-                 TwipsRect{180, 240, 480, 480}.toPixels(1, 1));
+    const TwipsRect imagePlace{180, 240, 480, 480};
+    layout->add(*addIconImage(*this, style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+                              imagePlace.toPixels(1, 1)),
+                imagePlace);
 
     m_frame->setObjectName(u"Frame"_s);
-    m_frame->setGeometry(TwipsRect{840, 60, 5580, 1470}.toPixels(1, 1));
     m_frame->setFont(designFont(11.25));
+    layout->add(*m_frame, TwipsRect{840, 60, 5580, 1470});
     QPalette palette = m_frame->palette();
     palette.setColor(QPalette::WindowText, QuestionColor);
     m_frame->setPalette(palette);
@@ -52,16 +57,16 @@ Confirm_frm::Confirm_frm(const QString& question, const QString& firstChoice,
     double top = 480;
     for (QRadioButton* choice : {m_first, m_second}) {
         choice->setObjectName(u"OptBtn"_s);
-        choice->setGeometry(TwipsRect{360, top, 5040, 360}.toPixels(1, 1));
         choice->setFont(choiceFont);
+        layout->add(*choice, TwipsRect{360, top, 5040, 360});
         choice->setPalette(choicePalette);
         top += 450;
     }
     m_first->setChecked(true);
 
     m_ok->setObjectName(u"Btn"_s);
-    m_ok->setGeometry(TwipsRect{5205, 1650, 1215, 390}.toPixels(1, 1));
     m_ok->setFont(choiceFont);
+    layout->add(*m_ok, TwipsRect{5205, 1650, 1215, 390});
     m_ok->setAutoDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
