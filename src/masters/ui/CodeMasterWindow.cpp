@@ -23,24 +23,24 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::masters {
 
-CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget* parent)
-    : MasterWindow(app, spec.helpContextId, parent), m_spec(std::move(spec)),
-      m_store(app.session.db(), m_spec.table, m_spec.guards),
-      m_title(new QLabel(m_spec.title, this)), m_codeBox(new ui::ShiftJisLineEdit(this)),
+CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterConfig config, QWidget* parent)
+    : MasterWindow(app, config.helpContextId, parent), m_config(std::move(config)),
+      m_store(app.session.db(), m_config.table, m_config.guards),
+      m_title(new QLabel(m_config.title, this)), m_codeBox(new ui::ShiftJisLineEdit(this)),
       m_nameBox(new ui::ShiftJisLineEdit(this)),
-      m_picker(
-          new ui::ClickableImage(ui::ClickableImage::Picture::Picker, m_spec.pickerToolTip, this)),
+      m_picker(new ui::ClickableImage(ui::ClickableImage::Picture::Picker, m_config.pickerToolTip,
+                                      this)),
       m_previous(new QPushButton(u"←　前へ"_s, this)), m_next(new QPushButton(u"次へ →"_s, this)),
-      m_message(new QLabel(m_spec.hint, this)), m_commands{new QPushButton(m_spec.closeCaption,
-                                                                           this),
-                                                           new QPushButton(u"画面ｸﾘｱ(F1)"_s, this),
-                                                           new QPushButton(u"削除(F2)"_s, this),
-                                                           new QPushButton(u"保存(F10)"_s, this)},
-      m_help(new ui::ClickableImage(ui::ClickableImage::Picture::Help, m_spec.helpToolTip, this)) {
-    setObjectName(m_spec.className);
-    setWindowTitle(m_spec.caption);
+      m_message(new QLabel(m_config.hint, this)),
+      m_commands{new QPushButton(m_config.closeCaption, this),
+                 new QPushButton(u"画面ｸﾘｱ(F1)"_s, this), new QPushButton(u"削除(F2)"_s, this),
+                 new QPushButton(u"保存(F10)"_s, this)},
+      m_help(
+          new ui::ClickableImage(ui::ClickableImage::Picture::Help, m_config.helpToolTip, this)) {
+    setObjectName(m_config.className);
+    setWindowTitle(m_config.caption);
     setTabToEnter(true);
-    setUnloadsPickerOnClose(m_spec.unloadsPickerOnClose);
+    setUnloadsPickerOnClose(m_config.unloadsPickerOnClose);
 
     m_title->setObjectName(u"Title"_s);
     m_title->setFont(ui::designFont(14.25));
@@ -66,7 +66,7 @@ CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget
     ui::setTabIndexes(
         {m_codeBox, m_nameBox, m_commands[3], m_commands[2], m_commands[1], m_commands[0]});
 
-    const CodeMasterLayout& at = m_spec.layout;
+    const CodeMasterLayout& at = m_config.layout;
     auto* layout = new ui::FormLayout(*this, at.client);
     layout->add(*m_title, at.title);
     layout->add(*caption0, at.codeCaption);
@@ -91,7 +91,7 @@ CodeMasterWindow::CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget
             [this] { runStep([this] { walk(m_store.next(m_codeBox->text())); }); });
     connect(m_commands[0], &QPushButton::clicked, this, [this] {
         closeWindow();
-        if (!m_spec.unloadsPickerOnClose)
+        if (!m_config.unloadsPickerOnClose)
             unloadCodePicker();
     });
     connect(m_commands[1], &QPushButton::clicked, this, &CodeMasterWindow::ClearScreen);
@@ -138,14 +138,14 @@ void CodeMasterWindow::showRow(const db::Recordset& row) {
 }
 
 FieldValues CodeMasterWindow::fieldsToSave() const {
-    return nameFields(m_spec.table, m_nameBox->text());
+    return nameFields(m_config.table, m_nameBox->text());
 }
 
 bool CodeMasterWindow::refuseBlankName() {
     if (!trimBlanks(m_nameBox->text()).isEmpty())
         return false;
-    if (m_spec.blankNameMessage) {
-        ShowAlert(app().ui, *m_spec.blankNameMessage);
+    if (m_config.blankNameMessage) {
+        ShowAlert(app().ui, *m_config.blankNameMessage);
         ui::FocusSelect(*m_nameBox);
     }
     return true;
@@ -159,7 +159,7 @@ bool CodeMasterWindow::Register() {
         return false;
     switch (outcome.status) {
     case SaveStatus::CodeOutOfRange:
-        ShowAlert(app().ui, codeRangeMessage(m_spec.table));
+        ShowAlert(app().ui, codeRangeMessage(m_config.table));
         ui::FocusSelect(*m_codeBox);
         return false;
     case SaveStatus::RowGone:
@@ -191,7 +191,7 @@ bool CodeMasterWindow::Delete() {
         app().ui.messageBox(outcome.inUseMessage, {}, ui::BoxIcon::None);
         break;
     case DeleteStatus::NotFound:
-        if (m_spec.reportsMissingOnDelete)
+        if (m_config.reportsMissingOnDelete)
             app().ui.messageBox(notRegisteredMessage(), {}, ui::BoxIcon::None);
         break;
     case DeleteStatus::Cancelled:
@@ -217,7 +217,7 @@ void CodeMasterWindow::onEnter(QWidget& field) {
     if (&field == m_codeBox) {
         codeEntered();
     } else if (&field == m_nameBox) {
-        if (trimBlanks(m_nameBox->text()).isEmpty() && !m_spec.blankNameEntersSave)
+        if (trimBlanks(m_nameBox->text()).isEmpty() && !m_config.blankNameEntersSave)
             ui::FocusSelect(*m_nameBox);
         else
             nameEntered();
@@ -247,7 +247,7 @@ void CodeMasterWindow::onF10() {
 
 void CodeMasterWindow::openPicker() {
     std::optional<QString> picked;
-    if (!runStep([&] { picked = pickers::pickCode(app(), m_spec.pickerKind); }) || !picked)
+    if (!runStep([&] { picked = pickers::pickCode(app(), m_config.pickerKind); }) || !picked)
         return;
     m_codeBox->setText(*picked);
     codeEntered();

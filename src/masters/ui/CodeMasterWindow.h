@@ -7,7 +7,7 @@
 // edit mode while it shows the row of its code.
 //
 // The titles, advance-item and expense-item masters are this shell with
-// their texts and layout (CodeMasterSpec); the business categories master
+// their texts and layout (CodeMasterConfig); the business categories master
 // adds its fields through the protected hooks.
 #pragma once
 
@@ -37,7 +37,7 @@ struct CodeMasterLayout {
         message, close, clear, erase, save, help;
 };
 
-struct CodeMasterSpec {
+struct CodeMasterConfig {
     QString className; // the window's class name, also its object name
     QString table;
     QString pickerKind; // the kind HelpKanji_frm lists
@@ -64,7 +64,7 @@ class CodeMasterWindow : public MasterWindow {
     Q_OBJECT
 
 public:
-    CodeMasterWindow(AppContext& app, CodeMasterSpec spec, QWidget* parent = nullptr);
+    CodeMasterWindow(AppContext& app, CodeMasterConfig config, QWidget* parent = nullptr);
 
     // Prepares the shown window: a new record with the next free code.
     Q_INVOKABLE virtual void init();
@@ -87,7 +87,7 @@ public:
     ui::ClickableImage& helpImage() const { return *m_help; }
 
 protected:
-    const CodeMasterSpec& spec() const { return m_spec; }
+    const CodeMasterConfig& config() const { return m_config; }
     MasterStore& store() { return m_store; }
     void setNewFlg(bool on) { m_newFlg = on; }
 
@@ -115,7 +115,7 @@ private:
     void walk(const WalkStep& step);
     bool refuseBlankName();
 
-    CodeMasterSpec m_spec;
+    CodeMasterConfig m_config;
     MasterStore m_store;
     bool m_newFlg = true;
     QLabel* m_title;

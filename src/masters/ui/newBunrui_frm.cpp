@@ -23,37 +23,37 @@ namespace kadrelo {
 
 namespace {
 
-masters::CodeMasterSpec categoriesSpec() {
-    masters::CodeMasterSpec spec;
-    spec.className = u"newBunrui_frm"_s;
-    spec.table = u"Bunrui"_s;
-    spec.pickerKind = u"Bunrui"_s;
-    spec.caption = u"業務分類"_s;
-    spec.title = u"業務分類"_s;
-    spec.closeCaption = u"業務分類を閉じる"_s;
-    spec.helpToolTip = u"業務分類のヘルプを表示します　(F12)"_s;
-    spec.pickerToolTip = u"登録されている分類を表示します。( F6 )"_s;
-    spec.hint = u"Ｅｎｔｅｒキーで次の項目に進む"_s;
-    spec.helpContextId = 10022;
-    spec.blankNameMessage = u"分類名が入力されていません。"_s;
-    spec.reportsMissingOnDelete = true;
-    spec.guards = masters::categoryGuards();
-    spec.layout = {{7905, 4800},
-                   {2700, 180, 2640, 390},
-                   {900, 900, 1095, 285},
-                   {2100, 885, 1335, 330},
-                   {3525, 945, 210, 210},
-                   {3900, 900, 1050, 300},
-                   {5085, 900, 1050, 300},
-                   {900, 1380, 1095, 285},
-                   {2100, 1365, 3750, 330},
-                   {900, 3660, 5220, 285},
-                   {450, 4200, 2025, 330},
-                   {2640, 4200, 1440, 330},
-                   {4245, 4200, 1215, 330},
-                   {5625, 4200, 1335, 330},
-                   {7440, 120, 330, 330}};
-    return spec;
+masters::CodeMasterConfig categoriesConfig() {
+    masters::CodeMasterConfig config;
+    config.className = u"newBunrui_frm"_s;
+    config.table = u"Bunrui"_s;
+    config.pickerKind = u"Bunrui"_s;
+    config.caption = u"業務分類"_s;
+    config.title = u"業務分類"_s;
+    config.closeCaption = u"業務分類を閉じる"_s;
+    config.helpToolTip = u"業務分類のヘルプを表示します　(F12)"_s;
+    config.pickerToolTip = u"登録されている分類を表示します。( F6 )"_s;
+    config.hint = u"Ｅｎｔｅｒキーで次の項目に進む"_s;
+    config.helpContextId = 10022;
+    config.blankNameMessage = u"分類名が入力されていません。"_s;
+    config.reportsMissingOnDelete = true;
+    config.guards = masters::categoryGuards();
+    config.layout = {{7905, 4800},
+                     {2700, 180, 2640, 390},
+                     {900, 900, 1095, 285},
+                     {2100, 885, 1335, 330},
+                     {3525, 945, 210, 210},
+                     {3900, 900, 1050, 300},
+                     {5085, 900, 1050, 300},
+                     {900, 1380, 1095, 285},
+                     {2100, 1365, 3750, 330},
+                     {900, 3660, 5220, 285},
+                     {450, 4200, 2025, 330},
+                     {2640, 4200, 1440, 330},
+                     {4245, 4200, 1215, 330},
+                     {5625, 4200, 1335, 330},
+                     {7440, 120, 330, 330}};
+    return config;
 }
 
 void setBackColour(QWidget& widget, const QColor& colour) {
@@ -66,7 +66,7 @@ void setBackColour(QWidget& widget, const QColor& colour) {
 } // namespace
 
 newBunrui_frm::newBunrui_frm(AppContext& app, QWidget* parent)
-    : CodeMasterWindow(app, categoriesSpec(), parent), m_renewal(new ui::ShiftJisLineEdit(this)),
+    : CodeMasterWindow(app, categoriesConfig(), parent), m_renewal(new ui::ShiftJisLineEdit(this)),
       m_display(new QComboBox(this)) {
     m_renewal->setObjectName(u"ebox"_s);
     m_renewal->setMaxLength(2);
