@@ -2,7 +2,7 @@
 // window show, and the search by a part of the name. The typed text is
 // bound as a Jet Like pattern with "*" before and after it, never written
 // into the SQL text; a "*", "?" or "#" the user types keeps its Jet
-// meaning, as it did when the office typed it into the original search.
+// meaning, so the office can still search with wildcards.
 #pragma once
 
 #include "platform/db/Database.h"
