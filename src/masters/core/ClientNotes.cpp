@@ -25,6 +25,8 @@ std::vector<NoteLine> loadNotes(const db::Database& db, std::int32_t torCode) {
 }
 
 void replaceNotes(db::Database& db, std::int32_t torCode, const std::vector<NoteLine>& lines) {
+    // Joins the client's save when called from it; alone, still one unit.
+    db::Transaction tx(db);
     db.execute(u"DELETE FROM TorBikou WHERE TorCode = ?"_s, {torCode});
     int eda = 0;
     for (const NoteLine& line : lines) {
@@ -35,6 +37,7 @@ void replaceNotes(db::Database& db, std::int32_t torCode, const std::vector<Note
                    {torCode, eda, FieldVal(u"TorBikou", u"Komoku", line.komoku),
                     FieldVal(u"TorBikou", u"Namae", line.namae)});
     }
+    tx.commit();
 }
 
 } // namespace kadrelo::masters

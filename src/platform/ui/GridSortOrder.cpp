@@ -1,6 +1,8 @@
 // Sort keys of grid texts, each read once, then a stable sort of positions.
 #include "platform/ui/GridSortOrder.h"
 
+#include "platform/text/TypedDate.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -19,34 +21,9 @@ std::optional<double> numberKey(const QString& text) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-// The window the ledger reads every two-digit year in.
-int fourDigitYear(int twoDigitYear) {
-    return twoDigitYear < 30 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
-}
-
+// Grid dates are shown as typed dates are read ("yy/mm/dd", "yyyy/mm/dd").
 std::optional<QDate> dateKey(const QString& text) {
-    const QStringList parts = text.trimmed().split(u'/');
-    if (parts.size() != 3) {
-        return std::nullopt;
-    }
-    const QString& yearText = parts[0];
-    if (yearText.size() != 2 && yearText.size() != 4) {
-        return std::nullopt;
-    }
-    bool yearOk = false;
-    bool monthOk = false;
-    bool dayOk = false;
-    int year = yearText.toInt(&yearOk);
-    const int month = parts[1].toInt(&monthOk);
-    const int day = parts[2].toInt(&dayOk);
-    if (!yearOk || !monthOk || !dayOk) {
-        return std::nullopt;
-    }
-    if (yearText.size() == 2) {
-        year = fourDigitYear(year);
-    }
-    const QDate date(year, month, day);
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return parseTypedDate(text);
 }
 
 template <typename Key>

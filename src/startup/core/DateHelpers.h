@@ -5,6 +5,8 @@
 // one parser.
 #pragma once
 
+#include "platform/text/TypedDate.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -12,10 +14,6 @@
 #include <optional>
 
 namespace kadrelo {
-
-// A year of 0 to 99 as a four-digit year: 00-29 are 2000-2029, 30-99 are
-// 1930-1999. Other years are returned as they are.
-int fullYear(int year);
 
 // The date of the day `day` in month `month` of `year`, where a month or day
 // out of range rolls over: month 13 is January of the next year, month 0
@@ -41,14 +39,6 @@ enum class DateInterval { Day, Month, Year };
 // years keeps the day but no later than the end of the month reached
 // (January 31 plus one month is the last day of February).
 QDate DateAdd(DateInterval interval, int count, QDate date);
-
-// Reads a date as typed into a box. Accepted, with blanks around: year/month/
-// day and year-month-day with a year of four or of one or two digits
-// (read by fullYear) and a month and day of one or two digits; eight digits
-// yyyymmdd and six digits yymmdd. Full-width digits, "／" and "－" count as
-// their ASCII forms. Empty for anything else and for a day that does not
-// exist (2015/02/30).
-std::optional<QDate> parseTypedDate(QStringView text);
 
 // True when parseTypedDate reads the text.
 bool IsDate(QStringView text);
