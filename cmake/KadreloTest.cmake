@@ -1,15 +1,24 @@
 # kadrelo_test(<name> SOURCES ... LIBS ...)
-# Every test runs with a fixed time zone and locale and on Qt's offscreen
-# platform, so results never depend on the machine that runs them.
+# Every test program links test_main, which fixes the time zone, the locale
+# and Qt's offscreen platform before a case runs. Cases are
+# registered one by one so ctest runs them in parallel; a case that starts
+# LibreOffice carries "LibreOffice" in its name and gets the label "office",
+# so `ctest -LE office` runs the rest in seconds.
+include(GoogleTest)
+
 function(kadrelo_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "TZ=Asia/Tokyo;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen"
-        TIMEOUT 120)
+    gtest_discover_tests(${name}
+        TEST_FILTER "-*LibreOffice*"
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name}
+        TEST_FILTER "*LibreOffice*"
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES TIMEOUT 240 LABELS office)
 endfunction()
 
 # kadrelo_folder_test(<name> LIBS ...): one test program from every .cpp of

@@ -10,6 +10,9 @@
 
 namespace kadrelo::fixtures {
 
+// A new data folder as kadrelo-initdb makes it, login password "1".
+void createTestDataFolder(const QString& folder);
+
 class TempDataFolder {
 public:
     TempDataFolder();
