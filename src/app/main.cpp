@@ -2,14 +2,14 @@
 // runs in its data folder (the current folder) and starts at the login.
 #include "platform/os/QtKeyboardState.h"
 #include "platform/os/QtScreenMetrics.h"
-#include "platform/os/SingleInstanceGuard.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/WindowRegistry.h"
+#include "shell/ui/ProgramLook.h"
 #include "shell/ui/frmMain.h"
 #include "startup/core/Session.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/FormScaling.h"
-#include "startup/ui/Pass_frm.h"
+#include "startup/ui/ProgramRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(u"Kadrelo"_s);
-    application.setQuitOnLastWindowClosed(false);
+    kadrelo::shell::installProgramLook(application);
 
     const QString dataFolder = QDir::currentPath();
     kadrelo::Session session;
@@ -31,7 +31,6 @@ int main(int argc, char* argv[]) {
     kadrelo::os::QtKeyboardState keyboard;
     kadrelo::os::QtScreenMetrics screen;
     kadrelo::AppContext app{session, services, windows, keyboard, screen, dataFolder};
-    kadrelo::os::SingleInstanceGuard instanceGuard(dataFolder);
 
     std::unique_ptr<kadrelo::shell::frmMain> mainWindow;
     const auto openMainWindow = [&] {
@@ -45,11 +44,5 @@ int main(int argc, char* argv[]) {
                          &QApplication::quit);
     };
 
-    kadrelo::Pass_frm login(app, instanceGuard, QDir::home().filePath(u"Backup"_s), openMainWindow);
-    if (login.load() == kadrelo::Pass_frm::LoadResult::EndProgram)
-        return 1;
-    QObject::connect(&login, &kadrelo::Pass_frm::programEnded, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
-    login.show();
-    return application.exec();
+    return kadrelo::runProgram(app, QDir::home().filePath(u"Backup"_s), openMainWindow);
 }

@@ -1,8 +1,12 @@
 #include "platform/db/Currency.h"
 
+#include "platform/db/DbError.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
@@ -38,8 +42,10 @@ Int128 divideRounded(Int128 value, Int128 unit, Rule rule) {
 }
 
 Currency toWholeYen(Int128 value, Int128 unitsPerYen, Rule rule) {
-    const Int128 yen = divideRounded(value, unitsPerYen, rule);
-    return Currency::fromYen(static_cast<std::int64_t>(yen));
+    // The values divided here are 64-bit amounts or amount × rate products
+    // over 10^8, so yen × Scale stays far inside 128 bits; only the
+    // narrowing to 64 bits can fail.
+    return Currency::checked(divideRounded(value, unitsPerYen, rule) * Currency::Scale);
 }
 
 QString decimalText(std::int64_t raw, std::int64_t scale, int decimals) {
@@ -61,14 +67,19 @@ QString decimalText(std::int64_t raw, std::int64_t scale, int decimals) {
 } // namespace
 
 std::optional<Currency> Currency::parse(QStringView text) {
-    int i = 0;
+    qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
         negative = text[i] == u'-';
         ++i;
     }
-    Int128 digits = 0;
+    // Far beyond the 64-bit range, so growing stops long before 128 bits do.
+    constexpr Int128 WholeYenLimit = Int128(1) << 80;
+    Int128 wholeYen = 0;
+    Int128 fraction = 0; // the first four decimals, in ten-thousandths
     int decimals = 0;
+    int firstDropped = 0; // the fifth decimal
+    bool restNonZero = false;
     bool seenPoint = false;
     bool seenDigit = false;
     for (; i < text.size(); ++i) {
@@ -80,26 +91,29 @@ std::optional<Currency> Currency::parse(QStringView text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
         seenDigit = true;
-        if (digits > (Int128(1) << 100))
-            return std::nullopt;
-        digits = digits * 10 + (c.unicode() - u'0');
-        if (seenPoint)
-            ++decimals;
+        const int digit = c.unicode() - u'0';
+        if (!seenPoint) {
+            wholeYen = wholeYen * 10 + digit;
+            if (wholeYen > WholeYenLimit)
+                return std::nullopt;
+        } else if (++decimals <= 4) {
+            fraction = fraction * 10 + digit;
+        } else if (decimals == 5) {
+            firstDropped = digit;
+        } else if (digit != 0) {
+            restNonZero = true;
+        }
     }
     if (!seenDigit)
         return std::nullopt;
-    if (negative)
-        digits = -digits;
-    Int128 raw = digits;
-    if (decimals <= 4) {
-        for (int d = decimals; d < 4; ++d)
-            raw *= 10;
-    } else {
-        Int128 unit = 1;
-        for (int d = 4; d < decimals; ++d)
-            unit *= 10;
-        raw = divideRounded(digits, unit, Rule::HalfEven);
-    }
+    for (int d = decimals; d < 4; ++d)
+        fraction *= 10;
+    // Half to even, decided on the digits themselves: a power of ten for
+    // the dropped decimals would not fit any integer type.
+    Int128 magnitude = wholeYen * Scale + fraction;
+    if (firstDropped > 5 || (firstDropped == 5 && (restNonZero || magnitude % 2 != 0)))
+        ++magnitude;
+    const Int128 raw = negative ? -magnitude : magnitude;
     if (raw > std::numeric_limits<std::int64_t>::max() ||
         raw < std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
@@ -136,6 +150,10 @@ Currency Currency::floor() const {
     return toWholeYen(m_raw, Scale, Rule::Down);
 }
 
+void Currency::throwOverflow() {
+    throw db::DbError(db::ErrorNo::Overflow, u"金額が扱える範囲を超えました。"_s);
+}
+
 QString Rate::toString() const {
     return decimalText(m_raw, Scale, 4);
 }
@@ -159,6 +177,15 @@ Currency ExactAmount::truncate() const {
 }
 Currency ExactAmount::floor() const {
     return toWholeYen(m_value, ProductUnitsPerYen, Rule::Down);
+}
+
+// ---- Amounts that carry a rate inside them ----
+Currency netOfRateTruncated(Currency gross, Rate rate) {
+    // gross yen ÷ (1 + r) = raw ÷ (Scale + r × Scale) yen, with rate.raw() = r × Scale.
+    const Int128 divisor = Int128(Rate::Scale) + rate.raw();
+    if (divisor <= 0)
+        throw std::domain_error("a rate of -100 % or below has no net amount");
+    return toWholeYen(gross.raw(), divisor, Rule::TowardZero);
 }
 
 } // namespace kadrelo

@@ -3,9 +3,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/EngineError.h"
 #include "platform/db/JetLike.h"
+#include "platform/db/ReadingCollation.h"
 #include "platform/db/Statement.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -29,21 +31,59 @@ sqlite3* openHandle(const QString& path, int flags) {
     return handle;
 }
 
-} // namespace
-
-std::unique_ptr<Database> Database::open(const QString& path) {
+void requireFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw DbError(ErrorNo::FileNotFound,
                       u"ファイル '%1' が見つかりません。"_s.arg(QFileInfo(path).fileName()));
+}
+
+} // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path, const OpeningCheck& check) {
+    requireFile(path);
     std::unique_ptr<Database> db(new Database(openHandle(path, SQLITE_OPEN_READWRITE), path));
-    // The engine reads the file lazily; check the pages now, before anything
-    // is written, so a damaged file is found at opening and left as it was.
+    // The engine opens a file it may not write read-only without a word;
+    // the first save would fail. Say so now.
+    if (sqlite3_db_readonly(db->m_handle, "main") == 1)
+        throw DbError(
+            ErrorNo::Other,
+            u"ファイル '%1' は読み取り専用です。書き込めるようにしてから起動して下さい。"_s.arg(
+                QFileInfo(path).fileName()));
     sqlite3_busy_timeout(db->m_handle, BusyTimeoutMs);
-    const Value check = db->scalar(u"PRAGMA quick_check(1)"_s);
+    db->registerFunctions();
+    db->checkPages();
+    if (check)
+        check(*db);
+    db->useWriteAheadLog();
+    return db;
+}
+
+std::unique_ptr<Database> Database::openReadOnly(const QString& path) {
+    requireFile(path);
+    // "immutable": SQLite neither locks the file nor makes its journal files.
+    const QByteArray uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    sqlite3* handle = nullptr;
+    const int rc =
+        sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError error = engineError(handle, rc);
+        sqlite3_close(handle);
+        throw error;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    std::unique_ptr<Database> db(new Database(handle, path));
+    db->registerFunctions();
+    db->checkPages();
+    return db;
+}
+
+// The engine reads the file lazily; check the pages at opening, so a
+// damaged file is found before anything is written and left as it was.
+void Database::checkPages() const {
+    const Value check = scalar(u"PRAGMA quick_check(1)"_s);
     if (check.toText() != u"ok"_s)
         throw DbError(ErrorNo::Damaged, u"データベースが破損しています: "_s + check.toText());
-    db->configure();
-    return db;
 }
 
 std::unique_ptr<Database> Database::create(const QString& path) {
@@ -63,8 +103,17 @@ Database::~Database() {
 
 void Database::configure() {
     sqlite3_busy_timeout(m_handle, BusyTimeoutMs);
+    useWriteAheadLog();
+    registerFunctions();
+}
+
+void Database::useWriteAheadLog() {
     executeScript(u"PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"_s);
+}
+
+void Database::registerFunctions() {
     registerJetLike(m_handle);
+    registerReadingCollation(m_handle);
 }
 
 Recordset Database::query(const QString& sql, const Params& params) const {

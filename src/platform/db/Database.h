@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,19 @@ using Params = std::vector<Value>;
 
 class Database {
 public:
-    // Opens an existing file (WAL mode, busy timeout) and checks it can be
-    // read. Throws DbError FileNotFound, Damaged or Other.
-    static std::unique_ptr<Database> open(const QString& path);
+    // Looks at an opened file before anything is written to it; throws
+    // DbError to refuse the file.
+    using OpeningCheck = std::function<void(const Database&)>;
+
+    // Opens an existing, writable file and checks its pages and then
+    // `check`, all before anything is written; only then switches it to WAL
+    // mode. Throws DbError FileNotFound, Damaged or Other (a read-only file,
+    // or a file the check refused); a refused file is left as it was.
+    static std::unique_ptr<Database> open(const QString& path, const OpeningCheck& check = {});
+    // Opens an existing file only to read it: no lock, no WAL switch, no
+    // file written beside it; the file must not change while it is open.
+    // Throws DbError FileNotFound or Damaged.
+    static std::unique_ptr<Database> openReadOnly(const QString& path);
     // Makes a new file; throws when the file exists already.
     static std::unique_ptr<Database> create(const QString& path);
     ~Database();
@@ -50,8 +61,12 @@ public:
 
 private:
     friend class Transaction;
+    friend class PreparedStatement;
     Database(sqlite3* handle, QString path);
     void configure();
+    void useWriteAheadLog();
+    void registerFunctions();
+    void checkPages() const;
 
     sqlite3* m_handle;
     QString m_path;

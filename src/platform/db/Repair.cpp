@@ -1,12 +1,15 @@
+// Repair in files: the damaged file is only read until the repaired file
+// is complete; then the two swap names in two renames.
 #include "platform/db/Repair.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/EngineError.h"
-#include "platform/db/Statement.h"
+#include "platform/db/RepairPageReader.h"
+#include "platform/db/RepairSalvage.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -16,150 +19,146 @@ namespace kadrelo::db {
 
 namespace {
 
-struct SchemaEntry {
-    QString type;
-    QString name;
-    QString sql;
-};
+void removeDatabaseFiles(const QString& path) {
+    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        QFile::remove(path + suffix);
+}
 
-class DamagedFile {
+// The file as the engine last committed it. Rows of the last session may
+// still wait in the write-ahead log beside the file; they are folded into a
+// copy, so the damaged file itself stays as it was.
+class CommittedImage {
 public:
-    explicit DamagedFile(const QString& path) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle,
-                                       SQLITE_OPEN_READONLY, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close(m_handle);
-            m_handle = nullptr;
+    explicit CommittedImage(const QString& path) : m_path(path) {
+        const QString log = path + u"-wal"_s;
+        if (QFileInfo(log).size() == 0)
+            return;
+        m_copy = path + u".salvage"_s;
+        removeDatabaseFiles(m_copy);
+        if (!QFile::copy(path, m_copy) || !QFile::copy(log, m_copy + u"-wal"_s)) {
+            removeDatabaseFiles(m_copy);
+            m_copy.clear();
+            return;
         }
+        // The engine opens the log at its first read, which needs only the
+        // file header. A log that cannot be folded in leaves the file's own
+        // pages to read.
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(m_copy).constData(), &handle, SQLITE_OPEN_READWRITE,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_exec(handle, "PRAGMA user_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr);
+        sqlite3_close(handle);
     }
-    ~DamagedFile() { sqlite3_close(m_handle); }
-    DamagedFile(const DamagedFile&) = delete;
-    DamagedFile& operator=(const DamagedFile&) = delete;
-    sqlite3* handle() const { return m_handle; }
+    ~CommittedImage() {
+        if (!m_copy.isEmpty())
+            removeDatabaseFiles(m_copy);
+    }
+    CommittedImage(const CommittedImage&) = delete;
+    CommittedImage& operator=(const CommittedImage&) = delete;
+
+    QString path() const { return m_copy.isEmpty() ? m_path : m_copy; }
 
 private:
-    sqlite3* m_handle = nullptr;
+    QString m_path;
+    QString m_copy;
 };
 
-QString quoted(const QString& name) {
-    return u'"' + QString(name).replace(u'"', u"\"\""_s) + u'"';
-}
-
-std::vector<SchemaEntry> readSchema(sqlite3* handle) {
-    std::vector<SchemaEntry> entries;
-    if (!handle)
-        return entries;
-    try {
-        Statement statement(handle,
-                            u"SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                            u"AND name NOT LIKE 'sqlite_%' ORDER BY type DESC"_s,
-                            {});
-        while (statement.step())
-            entries.push_back({statement.column(0).toText(), statement.column(1).toText(),
-                               statement.column(2).toText()});
-    } catch (const DbError&) {
-        entries.clear();
+// Builds the repaired file at freshPath; the damaged file is only read.
+std::vector<TableSalvage> buildRepairedFile(const QString& path, const QString& freshPath,
+                                            const QStringList& schema) {
+    const CommittedImage image(path);
+    RepairPageReader reader(image.path());
+    auto fresh = Database::create(freshPath);
+    // The statements after the last table (its indexes) run once the rows
+    // are in: an index built at once is quicker than one kept up row by row,
+    // and every table still gets the root page it got in the original.
+    qsizetype lastTable = -1;
+    for (qsizetype i = 0; i < schema.size(); ++i) {
+        if (schema[i].trimmed().startsWith(u"CREATE TABLE"_s, Qt::CaseInsensitive))
+            lastTable = i;
     }
-    return entries;
-}
-
-int readUserVersion(sqlite3* handle) {
-    try {
-        Statement statement(handle, u"PRAGMA user_version"_s, {});
-        return statement.step() ? static_cast<int>(statement.column(0).toLong()) : 0;
-    } catch (const DbError&) {
-        return 0;
+    std::vector<TableSalvage> outcome;
+    {
+        fresh->executeScript(u"PRAGMA cache_size=-131072"_s);
+        Transaction tx(*fresh);
+        for (const QString& statement : schema.mid(0, lastTable + 1))
+            fresh->executeScript(statement);
+        fresh->setUserVersion(reader.userVersion());
+        outcome = salvageRows(reader, *fresh);
+        for (const QString& statement : schema.mid(lastTable + 1))
+            fresh->executeScript(statement);
+        tx.commit();
     }
+    // The repaired file is one self-contained file, not a file plus its log.
+    fresh->executeScript(u"PRAGMA journal_mode=DELETE"_s);
+    return outcome;
 }
 
-QStringList tableNames(Database& db) {
-    QStringList names;
-    Recordset rs = db.query(
-        u"SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"_s);
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.field(0).toText();
-    return names;
+// "<file>.damaged-<time>"; a name taken already (two repairs in one second)
+// gets a number, so an earlier damaged copy is never overwritten.
+QString keptName(const QString& path) {
+    const QString base =
+        path + u".damaged-"_s + QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
+    QString name = base;
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = base + u'-' + QString::number(number);
+    return name;
 }
 
-QStringList columnNames(Database& db, const QString& table) {
-    QStringList names;
-    Recordset rs = db.query(u"SELECT name FROM pragma_table_info(?)"_s, {table});
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.field(0).toText();
-    return names;
-}
-
-// Copies the rows of one table that can still be read; false when some were lost.
-bool salvageTable(sqlite3* damaged, Database& fresh, const QString& table, int& rowsCopied) {
-    const QStringList columns = columnNames(fresh, table);
-    QStringList quotedColumns;
-    for (const QString& column : columns)
-        quotedColumns << quoted(column);
-    const QString list = quotedColumns.join(u',');
-    const QString insert = u"INSERT OR IGNORE INTO %1 (%2) VALUES (%3)"_s.arg(
-        quoted(table), list, QStringList(columns.size(), u"?"_s).join(u','));
-    try {
-        Statement read(damaged, u"SELECT %1 FROM %2"_s.arg(list, quoted(table)), {});
-        while (read.step()) {
-            Params row;
-            for (int i = 0; i < columns.size(); ++i)
-                row.push_back(read.column(i));
-            rowsCopied += fresh.execute(insert, row);
-        }
-    } catch (const DbError&) {
-        return false;
-    }
-    return true;
-}
-
-void removeDatabaseFiles(const QString& path) {
-    QFile::remove(path);
-    QFile::remove(path + u"-wal"_s);
+// The damaged file (and its log) steps aside under the kept name; the
+// repaired file takes its place, or the damaged one comes back.
+void swapInRepairedFile(const QString& path, const QString& freshPath, const QString& keptPath) {
+    if (!QFile::rename(path, keptPath))
+        throw DbError(ErrorNo::Other, u"破損したファイルを控えの名前にできません"_s);
+    QFile::rename(path + u"-wal"_s, keptPath + u"-wal"_s);
     QFile::remove(path + u"-shm"_s);
+    if (!QFile::rename(freshPath, path)) {
+        QFile::rename(keptPath, path);
+        QFile::rename(keptPath + u"-wal"_s, path + u"-wal"_s);
+        throw DbError(ErrorNo::Other, u"修復したファイルを置けません"_s);
+    }
 }
 
 } // namespace
 
-RepairReport repairDatabase(const QString& path, const QStringList& fallbackSchema) {
-    RepairReport report;
-    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
-    report.damagedCopy = path + u".damaged-"_s + stamp;
-    if (!QFile::copy(path, report.damagedCopy))
-        throw DbError(ErrorNo::Other,
-                      u"破損したファイルの控えを作れません: "_s + report.damagedCopy);
-    if (QFile::exists(path + u"-wal"_s))
-        QFile::copy(path + u"-wal"_s, report.damagedCopy + u"-wal"_s);
+int RepairReport::rowsKept() const {
+    int rows = 0;
+    for (const TableSalvage& table : tables)
+        rows += table.rowsKept;
+    return rows;
+}
 
-    const QString freshPath = path + u".repairing"_s;
-    removeDatabaseFiles(freshPath);
-    {
-        DamagedFile damaged(path);
-        std::vector<SchemaEntry> schema = readSchema(damaged.handle());
-        auto fresh = Database::create(freshPath);
-        if (schema.empty()) {
-            for (const QString& statement : fallbackSchema)
-                fresh->executeScript(statement);
-        } else {
-            for (const SchemaEntry& entry : schema)
-                fresh->executeScript(entry.sql);
-        }
-        if (damaged.handle())
-            fresh->setUserVersion(readUserVersion(damaged.handle()));
-
-        for (const QString& table : tableNames(*fresh)) {
-            Transaction tx(*fresh);
-            const bool complete = damaged.handle() && salvageTable(damaged.handle(), *fresh, table,
-                                                                   report.rowsSalvaged);
-            tx.commit();
-            ++report.tablesSalvaged;
-            if (!complete)
-                ++report.tablesWithLoss;
-        }
-        fresh->executeScript(u"PRAGMA journal_mode=DELETE"_s);
+std::vector<TableSalvage> RepairReport::tablesWithLoss() const {
+    std::vector<TableSalvage> lost;
+    for (const TableSalvage& table : tables) {
+        if (!table.complete)
+            lost.push_back(table);
     }
-    removeDatabaseFiles(path);
-    if (!QFile::rename(freshPath, path))
-        throw DbError(ErrorNo::Other, u"修復したファイルを置き換えられません: "_s + path);
+    return lost;
+}
+
+RepairReport repairDatabase(const QString& path, const QStringList& schema) {
+    const QString freshPath = path + u".repairing"_s;
+    RepairReport report;
+    try {
+        if (!RepairPageReader::hasDatabaseHeader(path))
+            throw DbError(ErrorNo::Damaged, u"データベースのファイルではありません"_s);
+        removeDatabaseFiles(freshPath);
+        report.tables = buildRepairedFile(path, freshPath, schema);
+        report.damagedCopy = keptName(path);
+        swapInRepairedFile(path, freshPath, report.damagedCopy);
+    } catch (const DbError& error) {
+        removeDatabaseFiles(freshPath);
+        throw DbError(error.number(),
+                      u"'%1' を修復できません（%2）。ファイルはそのまま残しました。"_s.arg(
+                          QFileInfo(path).fileName(), error.description()),
+                      error.engineCode());
+    } catch (...) {
+        removeDatabaseFiles(freshPath);
+        throw;
+    }
     return report;
 }
 

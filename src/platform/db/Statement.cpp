@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::db {
 
-Statement::Statement(sqlite3* handle, const QString& sql, const Params& params) : m_handle(handle) {
+Statement::Statement(sqlite3* handle, const QString& sql) : m_handle(handle) {
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
                                       &m_statement, nullptr);
@@ -16,8 +16,19 @@ Statement::Statement(sqlite3* handle, const QString& sql, const Params& params) 
         throw engineError(handle, rc);
     if (!m_statement)
         throw DbError(ErrorNo::Other, u"SQL 文がありません。"_s);
+}
+
+Statement::Statement(sqlite3* handle, const QString& sql, const Params& params)
+    : Statement(handle, sql) {
+    bind(params);
+}
+
+void Statement::bind(const Params& params) {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(m_statement))
-        throw DbError(ErrorNo::Other, u"パラメータの数が一致しません: "_s + sql);
+        throw DbError(ErrorNo::Other, u"パラメータの数が一致しません: "_s +
+                                          QString::fromUtf8(sqlite3_sql(m_statement)));
     for (int i = 0; i < static_cast<int>(params.size()); ++i) {
         const Value& v = params[static_cast<std::size_t>(i)];
         int bound = SQLITE_OK;
@@ -33,7 +44,7 @@ Statement::Statement(sqlite3* handle, const QString& sql, const Params& params) 
                                       static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         }
         if (bound != SQLITE_OK)
-            throw engineError(handle, bound);
+            throw engineError(m_handle, bound);
     }
 }
 

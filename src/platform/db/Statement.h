@@ -9,11 +9,15 @@ namespace kadrelo::db {
 
 class Statement {
 public:
+    // Prepared with no values bound yet; bind() gives them.
+    Statement(sqlite3* handle, const QString& sql);
     Statement(sqlite3* handle, const QString& sql, const Params& params);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Starts the statement over with new values, one for every parameter.
+    void bind(const Params& params);
     // Advances to the next row; false when the statement is done.
     bool step();
     int columnCount() const;

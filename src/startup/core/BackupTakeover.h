@@ -1,15 +1,19 @@
 // The takeover of a database copy left in the backup folder at start-up.
 // The working file is kept under a time-stamped name beside the new one,
-// and the offered copy is renamed so it is not offered again.
+// and the offered copy is renamed so it is not offered again. Only a copy
+// that is one of the program's databases is taken over; it is only read
+// until then.
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Repair.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kadrelo {
 
@@ -21,8 +25,16 @@ enum class TakeoverResult {
     NothingOffered,
     Declined,       // the copy was renamed and the working file kept
     TakenOver,      // the session now works on the copy
-    CopyUnreadable, // the copy is not a database: renamed, not taken over
+    CopyUnreadable, // the copy is not one of the program's databases: renamed, not taken over
     Failed,         // a rename or the copy failed; the working file is as it was
+};
+
+struct TakeoverOutcome {
+    TakeoverResult result = TakeoverResult::NothingOffered;
+    // Why a takeover the user asked for did not happen, in the user's words.
+    QString reason;
+    // Set when the file opened after the takeover had to be repaired.
+    std::optional<db::RepairReport> repair;
 };
 
 struct TakeoverPlaces {
@@ -32,7 +44,10 @@ struct TakeoverPlaces {
 
 // db: the open working database; closed and opened again on a takeover.
 // ask: the question "バックアップを取込みますか"; true to take over.
-TakeoverResult ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPlaces& places,
-                            const QDateTime& now, const std::function<bool()>& ask);
+TakeoverOutcome ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPlaces& places,
+                             const QDateTime& now, const std::function<bool()>& ask);
+
+// What the user is told when a takeover after "はい" did not happen.
+QString takeoverFailureText(const TakeoverOutcome& outcome);
 
 } // namespace kadrelo

@@ -59,6 +59,20 @@ DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ued
         db.query(u"SELECT Dno, DEda FROM Mitumori WHERE UDno = ? AND UEda = ?"_s, {udno, ueda}));
 }
 
+DnoDEda GetJutDnoEda(const db::Database& db, std::int32_t udno, std::int16_t deda,
+                     std::int32_t torCode) {
+    return dnoDEdaOf(
+        db.query(u"SELECT Dno, DEda FROM Jutaku WHERE UDno = ? AND DEda = ? AND TorCode = ?"_s,
+                 {udno, deda, torCode}));
+}
+
+DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ueda,
+                     std::int32_t torCode) {
+    return dnoDEdaOf(
+        db.query(u"SELECT Dno, DEda FROM Mitumori WHERE UDno = ? AND UEda = ? AND TorCode = ?"_s,
+                 {udno, ueda, torCode}));
+}
+
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda) {
     // Slips of the same day are taken in slip-number order.

@@ -47,6 +47,12 @@ std::int32_t MitDnoByUke(const db::Database& db, std::int32_t udno, std::int16_t
 // Dno and DEda of the commission / estimate of the intake line; 0 and 0 when none.
 DnoDEda GetJutDnoEda(const db::Database& db, std::int32_t udno, std::int16_t deda);
 DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ueda);
+// As above, for the intake's client only: a commission or estimate of
+// another client that names the intake is not its line.
+DnoDEda GetJutDnoEda(const db::Database& db, std::int32_t udno, std::int16_t deda,
+                     std::int32_t torCode);
+DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ueda,
+                     std::int32_t torCode);
 
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda);

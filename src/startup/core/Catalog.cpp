@@ -341,4 +341,8 @@ QStringList indexStatements() {
     return statements;
 }
 
+QStringList storedSchemaStatements() {
+    return storedTableStatements() + indexStatements();
+}
+
 } // namespace kadrelo::schema

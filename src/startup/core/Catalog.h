@@ -54,5 +54,9 @@ QStringList storedTableStatements();
 // CREATE TEMP TABLE statements of the scratch tables.
 QStringList scratchTableStatements();
 QStringList indexStatements();
+// The stored tables, then their indexes: every data folder's file is made
+// by these statements in this order, and the repair finds a table whose
+// schema entry is lost at the root page this order gave it.
+QStringList storedSchemaStatements();
 
 } // namespace kadrelo::schema

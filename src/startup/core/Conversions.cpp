@@ -100,7 +100,10 @@ QString DigitText0(QStringView text) {
     return kept.isEmpty() ? u"0"_s : kept;
 }
 
-double ValNum(QStringView text) {
+namespace {
+
+// The number ValNum reads, as its text: "" when there is none.
+QString leadingNumber(QStringView text) {
     const QString kept = NumText(text);
     qsizetype i = kept.startsWith(u'-') ? 1 : 0;
     qsizetype digits = 0;
@@ -113,7 +116,23 @@ double ValNum(QStringView text) {
         ++i;
         readDigits();
     }
-    return digits == 0 ? 0.0 : QStringView(kept).left(i).toDouble();
+    return digits == 0 ? QString() : kept.left(i);
+}
+
+} // namespace
+
+double ValNum(QStringView text) {
+    const QString number = leadingNumber(text);
+    return number.isEmpty() ? 0.0 : number.toDouble();
+}
+
+Currency ValNumCur(QStringView text) {
+    const QString number = leadingNumber(text);
+    if (number.isEmpty())
+        return {};
+    if (const auto amount = Currency::parse(number))
+        return *amount;
+    throw ConversionError(u"金額が大きすぎます: "_s + quoted(text));
 }
 
 Currency ValCur(QStringView text) {

@@ -40,6 +40,10 @@ QString DigitText0(QStringView text);
 // optional "-" first, digits, at most one "." and more digits. 0 when there
 // is none. Never fails.
 double ValNum(QStringView text);
+// ValNum's reading as an exact amount, never through a double: the same
+// leading number, rounded half to even at four decimals. Throws
+// ConversionError when it is beyond what an amount holds.
+Currency ValNumCur(QStringView text);
 
 // 0 when ValNum reads 0; otherwise the NumText0 form read as a decimal and
 // rounded half to even at four decimals. Throws ConversionError when those

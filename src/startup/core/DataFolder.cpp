@@ -25,15 +25,29 @@ void copyShippedFiles(const QDir& target) {
         const QString source = it.next();
         const QString relative = source.mid(root.size() + 1);
         const QString destination = target.filePath(relative);
+        // Left there by an earlier run that did not finish, or put there by
+        // the office: kept, as the program keeps them.
+        if (QFileInfo::exists(destination))
+            continue;
         if (!target.mkpath(QFileInfo(relative).path()) || !QFile::copy(source, destination))
             throw db::DbError(db::ErrorNo::Other, u"ファイルを作れません: "_s + destination);
         QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
+// The database file with the journal files SQLite may keep beside it.
+void removeDatabaseFiles(const QString& path) {
+    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        QFile::remove(path + suffix);
+}
+
 } // namespace
 
 void createDataFolder(const QString& folder, const QString& loginPassword) {
+    createDataFolderWithStoredPassword(folder, hashPassword(loginPassword));
+}
+
+void createDataFolderWithStoredPassword(const QString& folder, const QString& storedPassword) {
     QDir dir(folder);
     const QString dbPath = dir.filePath(QString::fromUtf16(DatabaseFileName));
     if (QFileInfo::exists(dbPath))
@@ -47,10 +61,24 @@ void createDataFolder(const QString& folder, const QString& loginPassword) {
     QFile::setPermissions(dir.absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     copyShippedFiles(dir);
-    auto db = db::Database::create(dbPath);
-    schema::createSchema(*db);
-    db->execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?)"_s,
-                {LoginPasswordCode, hashPassword(loginPassword)});
+    // The database is made under another name and takes its own only when
+    // complete, so a run that stops half-way leaves no database the program
+    // would open.
+    const QString partialPath = dbPath + u".partial"_s;
+    removeDatabaseFiles(partialPath);
+    try {
+        auto db = db::Database::create(partialPath);
+        schema::createSchema(*db);
+        db->execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?)"_s,
+                    {LoginPasswordCode, storedPassword});
+    } catch (...) {
+        removeDatabaseFiles(partialPath);
+        throw;
+    }
+    if (!QFile::rename(partialPath, dbPath)) {
+        removeDatabaseFiles(partialPath);
+        throw db::DbError(db::ErrorNo::Other, u"データベースを作れません: "_s + dbPath);
+    }
 }
 
 } // namespace kadrelo

@@ -12,5 +12,7 @@ inline constexpr char16_t DefaultLoginPassword[] = u"1";
 
 // Throws db::DbError when the folder already holds a database or cannot be made.
 void createDataFolder(const QString& folder, const QString& loginPassword);
+// The same, given the login password as it is stored (already hashed).
+void createDataFolderWithStoredPassword(const QString& folder, const QString& storedPassword);
 
 } // namespace kadrelo

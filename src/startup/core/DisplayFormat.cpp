@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace kadrelo {
 
 namespace {
@@ -142,8 +144,11 @@ QString formatDisplay(double value, QStringView pattern) {
 }
 
 QString formatDisplay(QDate date, QStringView pattern) {
+    // Besides the fields, only the separators of "yyyy/mm/dd" and of the
+    // documents' "yyyy年mm月dd日".
+    static const QString allowed = u"ymd/年月日"_s;
     for (const QChar c : pattern) {
-        if (c != u'y' && c != u'm' && c != u'd' && c != u'/')
+        if (!allowed.contains(c))
             unsupported(pattern);
     }
     // Qt writes the month as 'M'; 'm' would be minutes.

@@ -1,14 +1,16 @@
 // The one formatter for the display patterns of the screens and sheets
-// ("#,###,##0", "#,###,###", "##0", "###.#0", "yy/mm/dd", "yyyy/mm/dd"), so
-// an amount or a date looks the same wherever it is shown.
+// ("#,###,##0", "#,###,###", "##0", "###.#0", "yy/mm/dd", "yyyy/mm/dd",
+// "yyyy年mm月dd日"), so an amount or a date looks the same wherever it is
+// shown.
 //
 // Number patterns: '#' is a digit shown only when the value needs it, '0' a
 // digit always shown, a ',' in the whole part groups the digits by three,
 // and '.' is the decimal point, written whenever the pattern has one. The
 // value is rounded half away from zero to the pattern's decimals; a value
 // that rounds to zero shows no minus sign. Date patterns: "yyyy", "yy",
-// "mm", "m", "dd", "d" and "/". Any other character in a pattern is a
-// programming error and throws std::invalid_argument.
+// "mm", "m", "dd", "d" and the separators "/", "年", "月" and "日". Any
+// other character in a pattern is a programming error and throws
+// std::invalid_argument.
 #pragma once
 
 #include "platform/db/Currency.h"

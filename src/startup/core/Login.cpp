@@ -29,9 +29,15 @@ bool isFirstRun(const db::Database& db) {
 
 } // namespace
 
-bool checkLoginPassword(const db::Database& db, const QString& typed) {
+LoginCheck checkLogin(const db::Database& db, const QString& typed) {
     const std::optional<QString> stored = storedPassword(db);
-    return stored && passwordMatches(*stored, trimBlanks(typed));
+    if (!stored)
+        return LoginCheck::NoPasswordStored;
+    return passwordMatches(*stored, trimBlanks(typed)) ? LoginCheck::Match : LoginCheck::Mismatch;
+}
+
+bool checkLoginPassword(const db::Database& db, const QString& typed) {
+    return checkLogin(db, typed) == LoginCheck::Match;
 }
 
 QString loginPrompt(const db::Database& db) {

@@ -9,8 +9,15 @@
 
 namespace kadrelo {
 
+enum class LoginCheck {
+    Match,
+    Mismatch,
+    NoPasswordStored, // the login row is gone (a repair could not keep it)
+};
+
 // The typed text, without the half-width blanks around it, against the
 // stored login password. Never places the typed text into a query.
+LoginCheck checkLogin(const db::Database& db, const QString& typed);
 bool checkLoginPassword(const db::Database& db, const QString& typed);
 
 // "パスワードを入力してください。", or on a first run (Com has no row) a hint

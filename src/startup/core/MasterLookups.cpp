@@ -69,4 +69,14 @@ RenewalPeriod BNaiyoKosin(const db::Database& db, std::int32_t bcode, std::int32
             static_cast<std::int16_t>(rs.field(1).toLong())};
 }
 
+QString TantouFullName(const db::Database& db, std::int16_t sikaku) {
+    const db::Recordset rs = db.query(u"SELECT t.Namae, g.Namae FROM Tantou AS t "
+                                      u"INNER JOIN GensenKubun AS g ON t.Kubun = g.Code "
+                                      u"WHERE t.Code = ?"_s,
+                                      {sikaku});
+    if (rs.eof() || rs.field(0).isNull() || rs.field(1).isNull())
+        return {};
+    return NzStr(rs.field(0)) + u' ' + NzStr(rs.field(1));
+}
+
 } // namespace kadrelo

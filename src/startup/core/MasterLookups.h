@@ -43,4 +43,10 @@ struct RenewalPeriod {
 RenewalPeriod BNaiyoKosin(const db::Database& db, std::int32_t bcode, std::int32_t code,
                           std::int16_t kubun);
 
+// The staff item of a qualification as the entry windows' combo boxes show
+// it: the qualification's name, one blank and its withholding category's
+// name ("行政書士 100万以下　報酬額×10.21%"); "" when the qualification, its
+// category or either name is missing.
+QString TantouFullName(const db::Database& db, std::int16_t sikaku);
+
 } // namespace kadrelo

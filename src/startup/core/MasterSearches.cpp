@@ -16,18 +16,21 @@ std::int32_t FindTorByTel(const db::Database& db, const QString& tel0, const QSt
     const std::pair<const char16_t*, const QString*> parts[] = {
         {u"Tel0", &tel0}, {u"Tel1", &tel1}, {u"Tel2", &tel2}};
     for (const auto& [field, typed] : parts) {
-        if (trimBlanks(*typed).isEmpty())
+        // A blank typed before or after a part would otherwise hide a
+        // client whose number is stored without it.
+        const QString part = trimBlanks(*typed);
+        if (part.isEmpty())
             continue;
         conditions << QString::fromUtf16(field) + u" = ?"_s;
-        params.emplace_back(*typed);
+        params.emplace_back(part);
     }
     if (params.empty())
         return 0;
 
     TorListRequest request{
         u"得意先リスト"_s,
-        u"SELECT Code, Namae, Yubin, Addr1, Addr2, Addr3, Tel0, Tel1, Tel2 "
-        u"FROM Tor WHERE %1 ORDER BY Kana, Code"_s.arg(conditions.join(u" AND "_s)),
+        u"SELECT Code, Namae, Yubin, Addr1, Addr2, Addr3, Tel0, Tel1, Tel2 FROM Tor "
+        u"WHERE %1 ORDER BY Kana COLLATE KANA_READING, Code"_s.arg(conditions.join(u" AND "_s)),
         params};
     if (db.query(request.sql, request.params).isEmpty())
         return 0;

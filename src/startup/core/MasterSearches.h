@@ -31,10 +31,10 @@ struct TorListRequest {
 using TorListPicker = std::function<std::optional<QString>(const TorListRequest& request)>;
 
 // The clients (Code above 0) whose Tel0, Tel1 and Tel2 equal the parts
-// typed, each part as typed and only when it is not blank; ordered by Kana,
-// then Code. Any hit, even a single one, goes to the picker. 0 when all
-// three parts are blank (nothing is searched), when nothing matches, or
-// when the picker returns nothing.
+// typed, each part trimmed of half-width blanks and only when it is not
+// blank; ordered by Kana, then Code. Any hit, even a single one, goes to
+// the picker. 0 when all three parts are blank (nothing is searched), when
+// nothing matches, or when the picker returns nothing.
 std::int32_t FindTorByTel(const db::Database& db, const QString& tel0, const QString& tel1,
                           const QString& tel2, const TorListPicker& pickClient);
 

@@ -9,7 +9,7 @@ namespace kadrelo::schema {
 
 void createSchema(db::Database& db) {
     db::Transaction tx(db);
-    for (const QString& statement : storedTableStatements() + indexStatements())
+    for (const QString& statement : storedSchemaStatements())
         db.execute(statement);
     for (const ShippedRow& row : shippedRows())
         db.execute(u"INSERT INTO %1 (Code, Namae) VALUES (?, ?)"_s.arg(tableName(row.table)),

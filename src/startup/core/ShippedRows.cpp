@@ -10,8 +10,10 @@ const std::vector<ShippedRow>& shippedRows() {
         {u"Kubun"_s, 1, u"個人"_s},
         {u"Kubun"_s, 2, u"法人"_s},
         {u"Kubun"_s, 3, u"その他"_s},
-        {u"Keisyou"_s, 1, u"様"_s},
-        {u"Keisyou"_s, 2, u"御中"_s},
+        // Honorifics: a new client of the first category (個人) is preset to
+        // the second, an organisation to the first.
+        {u"Keisyou"_s, 1, u"御中"_s},
+        {u"Keisyou"_s, 2, u"様"_s},
         {u"Keisyou"_s, 3, u"殿"_s},
         {u"Keisyou"_s, 4, u"先生"_s},
         {u"Kaisya"_s, 1, u"株式会社"_s},

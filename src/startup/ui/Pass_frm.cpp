@@ -13,6 +13,7 @@
 #include "startup/core/TaxRates.h"
 #include "startup/ui/Dialogs.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,38 +54,57 @@ Pass_frm::LoadResult Pass_frm::load() {
     const bool firstCopy = m_instanceGuard.acquire();
     if (!firstCopy && !(m_app.keyboard.shiftHeld() && m_app.keyboard.ctrlHeld()))
         return LoadResult::EndProgram;
-    m_app.session.gOS = u"WinNT"_s;
-    if (!openDatabase())
+    if (!runStep([&] { loadSession(firstCopy); })) {
+        m_state = State::Done;
         return LoadResult::EndProgram;
-    // A takeover replaces the file under the running copies' feet, so it is
-    // offered only to the one copy that runs alone.
-    if (firstCopy) {
-        try {
-            ImportBackup(m_app.session.gDB, {m_app.dataFolder, m_takeoverFolder},
-                         m_app.session.now(), [this] {
-                             return AskYesNo(m_app.ui, u"バックアップを取込みますか"_s, u"はい"_s,
-                                             u"いいえ"_s);
-                         });
-        } catch (const db::DbError& error) {
-            m_app.ui.messageBox(openFailureText(error.numberValue(), error.description()),
-                                u"エラー"_s, ui::BoxIcon::Critical);
-            return LoadResult::EndProgram;
-        }
     }
-    SeedMasters(m_app.session.db());
-    m_message->setText(loginPrompt(m_app.session.db()));
     return LoadResult::WaitForPassword;
 }
 
-bool Pass_frm::openDatabase() {
+void Pass_frm::loadSession(bool firstCopy) {
+    m_app.session.gOS = u"WinNT"_s;
+    OpenedDatabase opened = OpenDB(m_app.dataFolder, [this] {
+        ShowWait(m_app.ui, u"データベースを修復しています。しばらくお待ち下さい。"_s);
+    });
+    m_app.session.gDB = std::move(opened.db);
+    if (opened.repair) {
+        HideWait(m_app.ui);
+        ShowAlert(m_app.ui, repairNotice(*opened.repair));
+    }
+    // A takeover replaces the file under the running copies' feet, so it is
+    // offered only to the one copy that runs alone.
+    if (firstCopy)
+        offerBackup();
+    SeedMasters(m_app.session.db());
+    m_message->setText(loginPrompt(m_app.session.db()));
+}
+
+void Pass_frm::offerBackup() {
+    const TakeoverOutcome outcome = ImportBackup(
+        m_app.session.gDB, {m_app.dataFolder, m_takeoverFolder}, m_app.session.now(), [this] {
+            return AskYesNo(m_app.ui, u"バックアップを取込みますか"_s, u"はい"_s, u"いいえ"_s);
+        });
+    if (outcome.repair)
+        ShowAlert(m_app.ui, repairNotice(*outcome.repair));
+    if (!outcome.reason.isEmpty())
+        ShowAlert(m_app.ui, takeoverFailureText(outcome));
+}
+
+bool Pass_frm::runStep(const std::function<void()>& step) {
+    QString failure;
     try {
-        m_app.session.gDB = OpenDB(m_app.dataFolder);
+        step();
         return true;
     } catch (const db::DbError& error) {
-        m_app.ui.messageBox(openFailureText(error.numberValue(), error.description()), u"エラー"_s,
-                            ui::BoxIcon::Critical);
-        return false;
+        failure = openFailureText(error.numberValue(), error.description());
+    } catch (const std::exception& error) {
+        failure =
+            openFailureText(static_cast<int>(db::ErrorNo::Other), QString::fromUtf8(error.what()));
     }
+    HideWait(m_app.ui);
+    m_app.ui.messageBox(failure, u"エラー"_s, ui::BoxIcon::Critical);
+    m_app.session.gDB.reset();
+    return false;
 }
 
 QString Pass_frm::prompt() const {
@@ -92,19 +112,60 @@ QString Pass_frm::prompt() const {
 }
 
 void Pass_frm::checkPassword() {
-    if (!checkLoginPassword(m_app.session.db(), m_ebox->text())) {
-        close();
-        m_app.ui.messageBoxWithHelp(u"パスワードが異なります。"_s, u"Kadrelo"_s, HelpContextId);
-        m_app.session.gDB.reset();
-        Q_EMIT programEnded();
+    LoginCheck check = LoginCheck::Mismatch;
+    if (!runStep([&] { check = checkLogin(m_app.session.db(), m_ebox->text()); })) {
+        endProgram();
         return;
     }
-    LoadSettings(m_app.session, m_app.screen.screenSize());
-    LoadZei(m_app.session);
-    // The main window is shown before this one closes, so the program
-    // never runs for a moment without a window.
-    m_openMainWindow();
+    switch (check) {
+    case LoginCheck::Match:
+        logIn();
+        return;
+    case LoginCheck::Mismatch:
+        endProgram(u"パスワードが異なります。"_s);
+        return;
+    case LoginCheck::NoPasswordStored:
+        endProgram(u"ログインのパスワードがデータベースにないため、ログインできません。"
+                   u"データベースの修復で失われた可能性があります。"_s);
+        return;
+    }
+}
+
+void Pass_frm::logIn() {
+    const bool handedOver = runStep([this] {
+        LoadSettings(m_app.session, m_app.screen.screenSize());
+        LoadZei(m_app.session);
+        // The main window is shown before this one closes, so the program
+        // never runs for a moment without a window.
+        m_openMainWindow();
+    });
+    if (!handedOver) {
+        endProgram();
+        return;
+    }
+    m_state = State::Done;
     close();
+}
+
+void Pass_frm::endProgram(const QString& message) {
+    m_state = State::Closing;
+    close();
+    if (!message.isEmpty())
+        m_app.ui.messageBoxWithHelp(message, u"Kadrelo"_s, HelpContextId);
+    leaveProgram();
+}
+
+void Pass_frm::leaveProgram() {
+    m_state = State::Done;
+    m_app.session.gDB.reset();
+    Q_EMIT programEnded();
+}
+
+void Pass_frm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The close box or Alt+F4 while the window waits for the password.
+    if (m_state == State::Waiting)
+        leaveProgram();
 }
 
 void Pass_frm::openHelp() {

@@ -1,8 +1,13 @@
 // Money arithmetic: each rounding rule on halves and negatives, exact
-// products of an amount and a rate.
+// products of an amount and a rate, the overflow error at the range's edges.
 #include "platform/db/Currency.h"
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using kadrelo::Currency;
@@ -62,6 +67,44 @@ TEST(CurrencyTest, ParseAndPrintDecimalText) {
     EXPECT_EQ(Rate::fromPercent(8).toString(), u"0.08"_s);
     EXPECT_EQ(Currency::fromYen(5).toYenExact(), 5);
     EXPECT_THROW((void)Currency::fromRaw(5).toYenExact(), std::domain_error);
+}
+
+// Results beyond the 64-bit range raise the overflow error; none wraps into
+// a sign-flipped amount.
+TEST(CurrencyTest, OutOfRangeRaisesTheOverflowError) {
+    const Currency top = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const Currency bottom = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    const Currency big = Currency::fromYen(900'000'000'000'000LL);
+    const Rate twice = Rate::fromRaw(20'000);
+    const std::pair<const char*, std::function<Currency()>> cases[] = {
+        {"half to even up past the top", [&] { return top.roundHalfEven(); }},
+        {"half away up past the top", [&] { return top.roundHalfAway(); }},
+        {"floor below the bottom", [&] { return bottom.floor(); }},
+        {"half away below the bottom", [&] { return bottom.roundHalfAway(); }},
+        {"product above", [&] { return (big * twice).truncate(); }},
+        {"product below", [&] { return (-big * twice).floor(); }},
+        {"largest product",
+         [&] {
+             return (top * Rate::fromRaw(std::numeric_limits<std::int64_t>::max())).truncate();
+         }},
+        {"sum", [&] { return top + Currency::fromRaw(1); }},
+        {"difference", [&] { return bottom - Currency::fromRaw(1); }},
+        {"negation", [&] { return -bottom; }},
+        {"whole yen", [] { return Currency::fromYen(1'000'000'000'000'000LL); }},
+    };
+    for (const auto& [what, compute] : cases) {
+        try {
+            const Currency wrapped = compute();
+            ADD_FAILURE() << what << " gave " << wrapped.toString().toStdString();
+        } catch (const kadrelo::db::DbError& error) {
+            EXPECT_EQ(error.number(), kadrelo::db::ErrorNo::Overflow) << what;
+        }
+    }
+    // What still fits is computed as before, up to the edges.
+    EXPECT_EQ(top.truncate(), Currency::fromYen(922'337'203'685'477));
+    EXPECT_EQ(bottom.truncate(), Currency::fromYen(-922'337'203'685'477));
+    EXPECT_EQ((Currency::fromYen(461'168'601'842'738) * twice).roundHalfEven(),
+              Currency::fromYen(922'337'203'685'476));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/EngineError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -156,6 +158,68 @@ TEST_F(DatabaseTest, BackupCopiesTheOpenDatabase) {
 TEST_F(DatabaseTest, ParameterCountMismatchIsAnErrorNotACrash) {
     EXPECT_THROW(db->query(u"SELECT * FROM Tor WHERE Code=?"_s), DbError);
     EXPECT_THROW(db->query(u"SELECT * FROM NoSuchTable"_s), DbError);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+TEST_F(DatabaseTest, FileRefusedAtOpeningIsLeftAsItWas) {
+    db.reset();
+    const QString empty = dir.filePath(u"empty.MDB"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString rollback = dir.filePath(u"rollback.MDB"_s);
+    Database::create(rollback)->executeScript(u"PRAGMA journal_mode=DELETE"_s);
+    for (const QString& file : {empty, path, rollback}) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray before = bytesOf(file);
+        const QStringList filesBefore = filesIn(dir.path());
+        EXPECT_EQ(errorOf([&] {
+                      Database::open(file, [](const Database&) {
+                          throw DbError(ErrorNo::Other, u"refused"_s);
+                      });
+                  }),
+                  ErrorNo::Other);
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(filesIn(dir.path()), filesBefore);
+    }
+}
+
+TEST_F(DatabaseTest, ReadOnlyOpeningNeverWrites) {
+    db->execute(u"INSERT INTO Tor (Code, Namae) VALUES (1, '山田')"_s);
+    db.reset();
+    const QString rollback = dir.filePath(u"copy of 山田 #1.MDB"_s);
+    Database::open(path)->backupTo(rollback);
+    for (const QString& file : {path, rollback}) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray before = bytesOf(file);
+        const QStringList filesBefore = filesIn(dir.path());
+        {
+            auto reader = Database::openReadOnly(file);
+            EXPECT_EQ(reader->scalar(u"SELECT Namae FROM Tor"_s).toText(), u"山田"_s);
+            EXPECT_THROW(reader->execute(u"DELETE FROM Tor"_s), DbError);
+        }
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(filesIn(dir.path()), filesBefore);
+    }
+}
+
+TEST_F(DatabaseTest, ReadOnlyFileIsRefusedAtOpening) {
+    db.reset();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (QFile(path).open(QIODevice::WriteOnly | QIODevice::Append))
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    try {
+        Database::open(path);
+        FAIL() << "opened a file it cannot write";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().contains(u"読み取り専用"_s));
+    }
 }
 
 } // namespace

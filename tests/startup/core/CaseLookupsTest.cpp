@@ -38,6 +38,10 @@ TEST(CaseLookupsTest, EstimateAndCommissionOfAnIntakeLine) {
     EXPECT_EQ(MitDnoByUke(db, 10, 1, 7), 10);
     EXPECT_EQ(GetJutDnoEda(db, 10, 1), (DnoDEda{10, 1}));
     EXPECT_EQ(GetMitDnoEda(db, 10, 1), (DnoDEda{10, 1}));
+    EXPECT_EQ(GetJutDnoEda(db, 10, 1, 7), (DnoDEda{10, 1}));
+    EXPECT_EQ(GetMitDnoEda(db, 10, 1, 7), (DnoDEda{10, 1}));
+    EXPECT_EQ(GetJutDnoEda(db, 10, 1, 8), (DnoDEda{0, 0})); // another client's
+    EXPECT_EQ(GetMitDnoEda(db, 10, 1, 8), (DnoDEda{0, 0}));
     EXPECT_EQ(MaxMitDno(db, 7), 10);
     EXPECT_EQ(MitTorCode(db, 10), 7);
     EXPECT_EQ(JutTorCode(db, 10), 7);

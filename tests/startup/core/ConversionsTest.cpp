@@ -74,6 +74,28 @@ TEST(ConversionsTest, ValCurKeepsFourDecimals) {
         EXPECT_THROW(ValCur(text), ConversionError) << text.toStdString();
 }
 
+// Fractions longer than any power of ten an integer holds are rounded on
+// their digits: no division by zero, no misrounded tie.
+TEST(ConversionsTest, ValCurRoundsLongFractionsExactly) {
+    const auto zeros = [](int count) { return QString(count, u'0'); };
+    const struct {
+        QString text;
+        qint64 tenThousandths;
+    } rows[] = {
+        {u"0.00005"_s + zeros(130) + u"1"_s, 1}, // just over half, 137 decimals
+        {u"0.00015"_s + zeros(50), 2},           // a tie goes to even, 55 decimals
+        {u"0.00025"_s + zeros(50), 2},           // a tie goes to even
+        {u"0.00025"_s + zeros(200) + u"1"_s, 3}, // over half, 206 decimals
+        {u"-0.00005"_s + zeros(40) + u"1"_s, -1},
+        {u"2.5"_s + zeros(60), 25'000},
+        {u"0."_s + QString(150, u'9'), 10'000},
+        {u"12,345.6789"_s + QString(200, u'4'), 123'456'789},
+        {u"1."_s + zeros(140) + u"1円"_s, 10'000},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ValCur(row.text).raw(), row.tenThousandths) << row.text.size();
+}
+
 TEST(ConversionsTest, ValIntAndValLngRoundTiesToEven) {
     const struct {
         QString text;

@@ -99,6 +99,7 @@ TEST(DisplayFormatTest, Dates) {
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy/mm/dd"), u"2015/04/01"_s);
     EXPECT_EQ(formatDisplay(QDate(2009, 12, 5), u"yy/mm/dd"), u"09/12/05"_s);
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy/m/d"), u"2015/4/1"_s);
+    EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy年mm月dd日"), u"2015年04月01日"_s);
     EXPECT_EQ(formatDisplay(QDate(), u"yy/mm/dd"), QString());
 }
 
@@ -106,7 +107,7 @@ TEST(DisplayFormatTest, RefusesPatternsItDoesNotKnow) {
     EXPECT_THROW(formatDisplay(1, u"#,##0円"), std::invalid_argument);
     EXPECT_THROW(formatDisplay(1, u"0;-0"), std::invalid_argument);
     EXPECT_THROW(formatDisplay(1.0, u"0.0,0"), std::invalid_argument);
-    EXPECT_THROW(formatDisplay(QDate(2015, 4, 1), u"yyyy年mm月"), std::invalid_argument);
+    EXPECT_THROW(formatDisplay(QDate(2015, 4, 1), u"yyyy.mm.dd"), std::invalid_argument);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ TEST(LoginTest, NoPasswordRowNoLogin) {
     db.execute(u"DELETE FROM UserOP WHERE Code = 1"_s);
     EXPECT_FALSE(checkLoginPassword(db, u"1"_s));
     EXPECT_FALSE(checkLoginPassword(db, QString()));
+    EXPECT_EQ(checkLogin(db, u"1"_s), LoginCheck::NoPasswordStored);
 }
 
 TEST(LoginTest, FirstRunHintNamesTheInitialPasswordOnlyWhileItIsStillSet) {

@@ -59,3 +59,15 @@ TEST(MasterLookupsTest, BusinessContentWithItsKind) {
 }
 
 } // namespace
+
+TEST(MasterLookupsTest, QualificationWithItsWithholdingCategory) {
+    fixtures::TempDataFolder folder;
+    auto& db = folder.db();
+    db.execute(u"INSERT INTO GensenKubun (Code, Namae) VALUES (6, '100万以下　報酬額×10.21%')"_s);
+    db.execute(u"INSERT INTO Tantou (Code, Namae, Kubun) VALUES (7, ' 行政書士 ', 6), "
+               u"(8, '司法書士', 99), (9, NULL, 6)"_s);
+    EXPECT_EQ(TantouFullName(db, 7), u"行政書士 100万以下　報酬額×10.21%"_s);
+    EXPECT_EQ(TantouFullName(db, 8), QString()); // category missing
+    EXPECT_EQ(TantouFullName(db, 9), QString()); // no name
+    EXPECT_EQ(TantouFullName(db, 1), QString());
+}

@@ -55,6 +55,12 @@ TEST(MasterSearchesTest, ClientsByPhoneAlwaysGoThroughThePicker) {
     EXPECT_EQ(single.opened, 1); // one hit still opens the picker
     EXPECT_EQ(single.listedCodes, (QStringList{u"5"_s}));
 
+    // Blanks typed around a part are not part of the number.
+    ScriptedTorList padded;
+    padded.answer = u"3"_s;
+    EXPECT_EQ(FindTorByTel(db, u"03 "_s, u" 1111"_s, u" 2222 "_s, padded.picker(db)), 3);
+    EXPECT_EQ(padded.listedCodes, (QStringList{u"3"_s}));
+
     ScriptedTorList quote;
     quote.answer = u"6"_s;
     EXPECT_EQ(FindTorByTel(db, QString(), u"9'9"_s, QString(), quote.picker(db)), 6);
@@ -68,8 +74,6 @@ TEST(MasterSearchesTest, NothingToSearchOrNothingPicked) {
     ScriptedTorList list;
     list.answer = u"3"_s;
     EXPECT_EQ(FindTorByTel(db, u"  "_s, QString(), u" "_s, list.picker(db)), 0);
-    // A leading blank is part of the comparison.
-    EXPECT_EQ(FindTorByTel(db, u" 03"_s, QString(), QString(), list.picker(db)), 0);
     EXPECT_EQ(FindTorByTel(db, u"99"_s, QString(), QString(), list.picker(db)), 0);
     EXPECT_EQ(list.opened, 0);
 
