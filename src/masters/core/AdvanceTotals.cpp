@@ -7,12 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::masters {
 
-Currency amountOf(QStringView text) {
-    if (const std::optional<Currency> amount = Currency::fromDouble(ValNum(text)))
-        return *amount;
-    throw ConversionError(u"金額が大きすぎます: '%1'"_s.arg(text));
-}
-
 bool AdvanceEntry::struckOut() const {
     return mark == u"×"_s;
 }
@@ -21,9 +15,9 @@ TabTotals tabTotals(QStringView feeText, const std::vector<AdvanceEntry>& lines)
     TabTotals totals;
     for (const AdvanceEntry& line : lines) {
         if (!line.struckOut())
-            totals.advances += amountOf(line.amountText);
+            totals.advances += ValNumCur(line.amountText);
     }
-    totals.total = amountOf(feeText) + totals.advances;
+    totals.total = ValNumCur(feeText) + totals.advances;
     return totals;
 }
 

@@ -1,7 +1,7 @@
 // Amounts of the business contents window: fees and advance amounts are
-// read back from grid cells with ValNum ("2500", "2,500" and "2,500円" are
-// the same amount), and a tab shows its advances total and the kind's fee
-// plus that total.
+// read back from grid cells by ValNum's rule, exactly (ValNumCur: "2500",
+// "2,500" and "2,500円" are the same amount), and a tab shows its advances
+// total and the kind's fee plus that total.
 #pragma once
 
 #include "platform/db/Currency.h"
@@ -12,10 +12,6 @@
 #include <vector>
 
 namespace kadrelo::masters {
-
-// The amount a cell's text stands for. Throws ConversionError when it is
-// beyond what a currency amount holds.
-Currency amountOf(QStringView text);
 
 // One line of an advance grid as the grid holds it.
 struct AdvanceEntry {
@@ -32,6 +28,8 @@ struct TabTotals {
     Currency total;    // fee plus advances
 };
 
+// Throws ConversionError when an amount is beyond what a currency amount
+// holds.
 TabTotals tabTotals(QStringView feeText, const std::vector<AdvanceEntry>& lines);
 
 // "#,###,###": grouped digits, empty for 0.

@@ -2,7 +2,7 @@
 
 #include "masters/core/ClientComputedFields.h"
 #include "masters/core/CodeRange.h"
-#include "masters/core/LockRetry.h"
+#include "platform/db/LockRetry.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
 
@@ -82,14 +82,14 @@ std::optional<ClientEntry> ClientStore::find(QStringView codeText) const {
     return e;
 }
 
-ClientSaveResult ClientStore::save(const ClientEntry& entry, bool newMode,
+ClientSaveResult ClientStore::save(const ClientEntry& entry, ShownCode shown,
                                    const std::vector<NoteLine>& notes) {
     if (std::optional<ClientRefusal> refusal = checkClient(entry))
         return {std::move(refusal), {}};
     const FieldValues fields = fieldValues(entry);
-    return {std::nullopt, retryWhileLocked([&] {
+    return {std::nullopt, db::retryWhileLocked(m_db, [&] {
                 db::Transaction tx(m_db);
-                const SaveOutcome outcome = m_master.save(entry.code, newMode, fields);
+                const SaveOutcome outcome = m_master.save(entry.code, shown, fields);
                 // A save that wrote nothing leaves the transaction to roll
                 // back; the notes go only with a written client.
                 if (outcome.status == SaveStatus::Saved) {

@@ -6,8 +6,9 @@
 // A save is checked first and then written in one transaction together
 // with the client's note lines, under the master rules: a code used
 // already in new mode gives the next free code, a duplicate key does the
-// same and is reported, a client gone in edit mode writes nothing, and a
-// locked database makes the whole save run again a bounded number of times.
+// same and is reported, a shown client saved under the code of another
+// stored client or gone meanwhile writes nothing, and a locked database
+// makes the whole save run again a bounded number of times.
 // A delete checks that the client exists and that no intake, estimate,
 // commission or payment slip uses it, and takes its note lines with it.
 #pragma once
@@ -43,7 +44,8 @@ public:
     WalkStep previous(QStringView codeText) const { return m_master.previous(codeText); }
     WalkStep next(QStringView codeText) const { return m_master.next(codeText); }
 
-    ClientSaveResult save(const ClientEntry& entry, bool newMode,
+    // `shown` is the code of the client the screen shows; none for a new one.
+    ClientSaveResult save(const ClientEntry& entry, ShownCode shown,
                           const std::vector<NoteLine>& notes);
     DeleteOutcome remove(QStringView codeText, const std::function<bool()>& confirm);
 

@@ -1,7 +1,10 @@
 #include "masters/core/ContentStore.h"
 
 #include "masters/core/CodeRange.h"
+#include "masters/core/MasterMessages.h"
+#include "platform/db/DbError.h"
 #include "platform/text/Blanks.h"
+#include "startup/core/Conversions.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
@@ -34,6 +37,8 @@ QString contentSaveMessage(ContentSaveStatus status) {
         return codeRangeMessage(u"BNaiyo");
     case ContentSaveStatus::NoKindRows:
         return u"業務内容を表示してから保存して下さい。"_s;
+    case ContentSaveStatus::CodeTaken:
+        return keyExistsMessage();
     }
     return {};
 }
@@ -50,6 +55,19 @@ std::optional<CategoryShown> ContentStore::category(QStringView categoryText) co
 
 std::int32_t ContentStore::nextFreeCode() const {
     return NextCode(m_db, u"BNaiyo");
+}
+
+std::optional<ContentKey> ContentStore::storedContent(QStringView categoryText,
+                                                      QStringView codeText) const {
+    const std::optional<std::int32_t> bcode = longCode(categoryText);
+    const std::optional<std::int32_t> code = longCode(codeText);
+    if (!bcode || !code || !exists({*bcode, *code}))
+        return std::nullopt;
+    return ContentKey{*bcode, *code};
+}
+
+bool ContentStore::exists(const ContentKey& key) const {
+    return hasRow(m_db, ContentRows, {key.bcode, key.code});
 }
 
 QString ContentStore::baseName(QStringView categoryText, QStringView codeText) const {
@@ -113,20 +131,53 @@ ContentWalk ContentStore::walk(QStringView categoryText, const QString& conditio
     return {ContentWalk::Result::Found, NzStr(code), name};
 }
 
-ContentSaveStatus ContentStore::save(const ContentEntry& entry) {
+ContentSaveOutcome ContentStore::save(const ContentEntry& entry) {
     const std::optional<std::int32_t> bcode = validCode(entry.categoryText, u"Bunrui");
     if (!bcode || !hasRow(m_db, {u"Bunrui"_s, {u"Code"_s}}, {*bcode}))
-        return ContentSaveStatus::NoCategory;
+        return {ContentSaveStatus::NoCategory};
     const std::optional<std::int32_t> code = validCode(entry.codeText, u"BNaiyo");
     if (!code)
-        return ContentSaveStatus::CodeOutOfRange;
+        return {ContentSaveStatus::CodeOutOfRange};
     if (entry.kinds.empty())
-        return ContentSaveStatus::NoKindRows;
+        return {ContentSaveStatus::NoKindRows};
 
+    const ContentKey typed{*bcode, *code};
     db::Transaction tx(m_db);
+    if (!entry.shown) {
+        // A code in use in the category, typed over or taken meanwhile:
+        // the new content goes under the next free code.
+        const std::int32_t preferred = exists(typed) ? nextFreeCode() : *code;
+        if (preferred > maxCode(u"BNaiyo"))
+            return {ContentSaveStatus::CodeOutOfRange};
+        const std::int32_t written = addContent(typed.bcode, preferred, entry);
+        tx.commit();
+        return {ContentSaveStatus::Saved, written, written != *code};
+    }
+    // The code boxes were changed to another stored content after this one
+    // was shown: its rows are not the user's to overwrite from this screen.
+    if (typed != *entry.shown && exists(typed))
+        return {ContentSaveStatus::CodeTaken};
+    writeContent(typed, entry);
+    tx.commit();
+    return {ContentSaveStatus::Saved, *code};
+}
+
+std::int32_t ContentStore::addContent(std::int32_t bcode, std::int32_t preferred,
+                                      const ContentEntry& entry) {
+    const auto write = [&](std::int32_t number) {
+        // A stored content may hold other kinds than the screen, so its
+        // rows need not clash key by key: any row makes the code taken.
+        if (exists({bcode, number}))
+            throw db::DbError(db::ErrorNo::KeyExists, keyExistsMessage());
+        writeContent({bcode, number}, entry);
+    };
+    return insertNumbered(m_db, u"BNaiyo", NumberField::Code, write, preferred);
+}
+
+void ContentStore::writeContent(const ContentKey& key, const ContentEntry& entry) {
     // Kinds no longer in the grid lose their rows.
     QStringList kept;
-    db::Params params{*bcode, *code};
+    db::Params params{key.bcode, key.code};
     for (const KindLine& line : entry.kinds) {
         kept << u"?"_s;
         params.emplace_back(line.kubun);
@@ -135,20 +186,18 @@ ContentSaveStatus ContentStore::save(const ContentEntry& entry) {
                  u"AND Kubun NOT IN (%1)"_s.arg(kept.join(u", "_s)),
                  params);
     for (const KindLine& line : entry.kinds)
-        writeKind(*bcode, *code, entry, line);
+        writeKind(key.bcode, key.code, entry, line);
     // The lines of a kind whose box is unticked stay as they are stored.
     for (int k = 0; k < KindCount; ++k) {
         if (k == 0 || entry.ticked[static_cast<std::size_t>(k)])
-            writeAdvances(*bcode, *code, k, entry.advances[static_cast<std::size_t>(k)]);
+            writeAdvances(key.bcode, key.code, k, entry.advances[static_cast<std::size_t>(k)]);
     }
-    tx.commit();
-    return ContentSaveStatus::Saved;
 }
 
 void ContentStore::writeKind(std::int32_t bcode, std::int32_t code, const ContentEntry& entry,
                              const KindLine& line) {
     const db::Params values{FieldVal(u"BNaiyo", u"Namae", NzSpace(entry.name)),
-                            amountOf(line.feeText),
+                            ValNumCur(line.feeText),
                             line.used ? 1 : 0,
                             bcode,
                             code,
@@ -175,7 +224,7 @@ void ContentStore::writeAdvances(std::int32_t bcode, std::int32_t code, int kubu
                      u"VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
                      {bcode, code, kubun, ++eda, typedCode(line.codeText),
                       FieldVal(u"BTatekae", u"Namae", NzSpace(line.text)),
-                      amountOf(line.amountText)});
+                      ValNumCur(line.amountText)});
     }
 }
 

@@ -5,9 +5,11 @@
 // one category, saves the screen and deletes a content.
 //
 // A save is one transaction and is refused, with nothing written, for a
-// category that is not registered, a content code outside 1 … 32767, or a
+// category that is not registered, a content code outside 1 … 32767, a
 // screen that shows no kind rows (which would otherwise delete the stored
-// rows). A delete takes the content's default advance lines with it.
+// rows), or a shown content whose code box now names another stored
+// content. A new content under a code in use takes the next free code. A
+// delete takes the content's default advance lines with it.
 #pragma once
 
 #include "masters/core/AdvanceTotals.h"
@@ -43,8 +45,18 @@ struct ContentWalk {
     QString name;
 };
 
+// A content of a category, as its stored rows are keyed.
+struct ContentKey {
+    std::int32_t bcode = 0;
+    std::int32_t code = 0;
+
+    friend bool operator==(const ContentKey&, const ContentKey&) = default;
+};
+
 // The screen as the save takes it.
 struct ContentEntry {
+    // The stored content whose rows the grids show; none for a new content.
+    std::optional<ContentKey> shown;
     QString categoryText;
     QString codeText;
     QString name;
@@ -53,7 +65,13 @@ struct ContentEntry {
     std::array<std::vector<AdvanceEntry>, KindCount> advances;
 };
 
-enum class ContentSaveStatus { Saved, NoCategory, CodeOutOfRange, NoKindRows };
+enum class ContentSaveStatus { Saved, NoCategory, CodeOutOfRange, NoKindRows, CodeTaken };
+
+struct ContentSaveOutcome {
+    ContentSaveStatus status = ContentSaveStatus::Saved;
+    std::int32_t code = 0;   // the content code written
+    bool renumbered = false; // written under another code than the one typed
+};
 
 // What the window says when a save is refused; empty for Saved.
 QString contentSaveMessage(ContentSaveStatus status);
@@ -66,6 +84,8 @@ public:
     std::optional<CategoryShown> category(QStringView categoryText) const;
     // The largest content code of all categories plus 1.
     std::int32_t nextFreeCode() const;
+    // The content the typed codes name when it has stored rows.
+    std::optional<ContentKey> storedContent(QStringView categoryText, QStringView codeText) const;
     // The name of the content's kind-0 row; "" when there is none.
     QString baseName(QStringView categoryText, QStringView codeText) const;
     // The advance item a typed code names; "" for none.
@@ -78,13 +98,16 @@ public:
     ContentWalk previous(QStringView categoryText, QStringView codeText) const;
     ContentWalk next(QStringView categoryText, QStringView codeText) const;
 
-    ContentSaveStatus save(const ContentEntry& entry);
+    ContentSaveOutcome save(const ContentEntry& entry);
     DeleteOutcome remove(QStringView categoryText, QStringView codeText,
                          const std::function<bool()>& confirm);
 
 private:
     ContentWalk walk(QStringView categoryText, const QString& condition, std::int64_t bound,
                      const QString& order) const;
+    bool exists(const ContentKey& key) const;
+    std::int32_t addContent(std::int32_t bcode, std::int32_t preferred, const ContentEntry& entry);
+    void writeContent(const ContentKey& key, const ContentEntry& entry);
     void writeKind(std::int32_t bcode, std::int32_t code, const ContentEntry& entry,
                    const KindLine& line);
     void writeAdvances(std::int32_t bcode, std::int32_t code, int kubun,

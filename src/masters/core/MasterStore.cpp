@@ -1,8 +1,8 @@
 #include "masters/core/MasterStore.h"
 
 #include "masters/core/CodeRange.h"
-#include "masters/core/LockRetry.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LockRetry.h"
 #include "startup/core/Catalog.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
@@ -16,9 +16,21 @@ namespace kadrelo::masters {
 
 namespace {
 
-// A duplicate key that renumbering does not cure (another unique index)
-// must not keep the save going for ever.
-constexpr int MaxRenumberings = 20;
+// The catalog's spelling of each field a save writes, with its value bound
+// in the same order.
+std::pair<QStringList, db::Params> boundFields(const QString& table, const FieldValues& fields) {
+    QStringList names;
+    db::Params values;
+    for (const auto& [field, value] : fields) {
+        const schema::FieldDef* def = schema::findField(table, field);
+        if (!def)
+            throw db::DbError(db::ErrorNo::Other,
+                              u"フィールドがありません: %1.%2"_s.arg(table, field));
+        names << def->name;
+        values.push_back(value);
+    }
+    return {names, values};
+}
 
 } // namespace
 
@@ -56,76 +68,66 @@ WalkStep MasterStore::walk(const QString& condition, std::int64_t bound,
                               {static_cast<long long>(bound)})};
 }
 
-SaveOutcome MasterStore::save(QStringView codeText, bool newMode, const FieldValues& fields) {
+SaveOutcome MasterStore::save(QStringView codeText, ShownCode shown, const FieldValues& fields) {
     const std::optional<std::int32_t> code = validCode(codeText, m_table);
     if (!code)
         return {SaveStatus::CodeOutOfRange};
-    return retryWhileLocked([&] { return saveOnce(*code, newMode, fields); });
+    return db::retryWhileLocked(m_db, [&] { return saveOnce(*code, shown, fields); });
 }
 
-SaveOutcome MasterStore::saveOnce(std::int32_t code, bool newMode, const FieldValues& fields) {
+SaveOutcome MasterStore::saveOnce(std::int32_t code, ShownCode shown, const FieldValues& fields) {
     db::Transaction tx(m_db);
-    SaveOutcome outcome{SaveStatus::Saved, code};
-    const auto renumber = [&] {
-        outcome.code = nextFreeCode();
-        outcome.renumbered = true;
-        return outcome.code <= maxCode(m_table);
-    };
-    for (int renumberings = 0;; ++renumberings) {
-        const bool found = exists(outcome.code);
-        if (found && newMode) {
-            // Taken meanwhile, or typed over a code in use: the next free one.
-            if (!renumber())
-                return {SaveStatus::CodeOutOfRange};
-            continue;
-        }
-        if (!found && !newMode)
-            return {SaveStatus::RowGone};
-        try {
-            write(found, outcome.code, fields);
-            break;
-        } catch (const db::DbError& error) {
-            if (!error.isKeyExists() || renumberings >= MaxRenumberings)
-                throw;
-            outcome.keyExisted = true;
-            if (!renumber())
-                return {SaveStatus::CodeOutOfRange};
-        }
+    if (!shown) {
+        const SaveOutcome outcome = add(code, fields);
+        if (outcome.status == SaveStatus::Saved)
+            tx.commit();
+        return outcome;
     }
+    if (!exists(code))
+        return {SaveStatus::RowGone};
+    // The code box was changed to another stored row after this one was
+    // shown: writing would overwrite a row the user never saw.
+    if (code != *shown)
+        return {SaveStatus::CodeTaken};
+    update(code, fields);
     tx.commit();
-    return outcome;
+    return {SaveStatus::Saved, code};
+}
+
+SaveOutcome MasterStore::add(std::int32_t code, const FieldValues& fields) {
+    // Typed over a used code, or taken meanwhile: the next free one.
+    const std::int32_t preferred = exists(code) ? nextFreeCode() : code;
+    if (preferred > maxCode(m_table))
+        return {SaveStatus::CodeOutOfRange};
+    const std::int32_t written = insertNumbered(
+        m_db, m_table, NumberField::Code, [&](std::int32_t number) { insert(number, fields); },
+        preferred);
+    return {SaveStatus::Saved, written, written != code, written != preferred};
 }
 
 bool MasterStore::exists(std::int32_t code) const {
     return hasRow(m_db, {m_table, {u"Code"_s}}, {code});
 }
 
-void MasterStore::write(bool update, std::int32_t code, const FieldValues& fields) {
-    QStringList names;
-    db::Params values;
-    for (const auto& [field, value] : fields) {
-        const schema::FieldDef* def = schema::findField(m_table, field);
-        if (!def)
-            throw db::DbError(db::ErrorNo::Other,
-                              u"フィールドがありません: %1.%2"_s.arg(m_table, field));
-        names << def->name;
-        values.push_back(value);
-    }
-    values.emplace_back(code);
-    if (update) {
-        if (fields.empty())
-            return;
-        m_db.execute(u"UPDATE %1 SET %2 = ? WHERE Code = ?"_s.arg(m_table, names.join(u" = ?, "_s)),
-                     values);
-        return;
-    }
+void MasterStore::insert(std::int32_t code, const FieldValues& fields) {
+    auto [names, values] = boundFields(m_table, fields);
     names << u"Code"_s;
+    values.emplace_back(code);
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << u"?"_s;
     m_db.execute(
         u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_table, names.join(u", "_s), marks.join(u", "_s)),
         values);
+}
+
+void MasterStore::update(std::int32_t code, const FieldValues& fields) {
+    if (fields.empty())
+        return;
+    auto [names, values] = boundFields(m_table, fields);
+    values.emplace_back(code);
+    m_db.execute(u"UPDATE %1 SET %2 = ? WHERE Code = ?"_s.arg(m_table, names.join(u" = ?, "_s)),
+                 values);
 }
 
 DeleteOutcome MasterStore::remove(QStringView codeText, const std::function<bool()>& confirm) {

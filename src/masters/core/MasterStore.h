@@ -2,11 +2,13 @@
 // Code, no widgets. It offers the next free code, walks to the neighbouring
 // codes, finds a row, saves the screen and deletes a row with its guards.
 //
-// A save is one transaction: in new mode a code that is used already gives
-// the next free code (largest plus 1) without a question; a write the
-// engine refuses as a duplicate key does the same and is reported; in edit
-// mode a row that has gone is reported and nothing is written; a locked
-// database makes the whole save run again, a bounded number of times.
+// A save is one transaction and never writes over a row the screen did not
+// show. A new record under a code that is used already takes the next free
+// code (largest plus 1) without a question; a write the engine refuses as a
+// duplicate key does the same and is reported. A shown row is changed only
+// under its own code: a code box that names another stored row, or a row
+// that has gone, is reported and nothing is written. A locked database makes
+// the whole save run again, a bounded number of times.
 #pragma once
 
 #include "masters/core/GuardedDelete.h"
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,7 +41,16 @@ struct WalkStep {
     bool found() const { return !stays && !row.eof(); }
 };
 
-enum class SaveStatus { Saved, CodeOutOfRange, RowGone };
+enum class SaveStatus {
+    Saved,
+    CodeOutOfRange,
+    RowGone,  // the shown row has gone, or the typed code has no row
+    CodeTaken // the typed code names a stored row other than the one shown
+};
+
+// The code of the stored row the screen shows; none for a new record.
+using ShownCode = std::optional<std::int32_t>;
+inline constexpr ShownCode NewRecord{};
 
 struct SaveOutcome {
     SaveStatus status = SaveStatus::Saved;
@@ -61,13 +73,15 @@ public:
     WalkStep previous(QStringView codeText) const;
     WalkStep next(QStringView codeText) const;
 
-    SaveOutcome save(QStringView codeText, bool newMode, const FieldValues& fields);
+    SaveOutcome save(QStringView codeText, ShownCode shown, const FieldValues& fields);
     DeleteOutcome remove(QStringView codeText, const std::function<bool()>& confirm);
 
 private:
-    SaveOutcome saveOnce(std::int32_t code, bool newMode, const FieldValues& fields);
+    SaveOutcome saveOnce(std::int32_t code, ShownCode shown, const FieldValues& fields);
+    SaveOutcome add(std::int32_t code, const FieldValues& fields);
     bool exists(std::int32_t code) const;
-    void write(bool update, std::int32_t code, const FieldValues& fields);
+    void insert(std::int32_t code, const FieldValues& fields);
+    void update(std::int32_t code, const FieldValues& fields);
     WalkStep walk(const QString& condition, std::int64_t bound, const QString& order) const;
 
     db::Database& m_db;

@@ -126,6 +126,7 @@ void BNaiyo_frm::init() {
 // ---- clears -------------------------------------------------------------
 
 void BNaiyo_frm::resetGrids() {
+    m_shown.reset();
     m_screen.kindGrid->setHeader();
     for (int k = 0; k < masters::KindCount; ++k) {
         m_screen.tabs->setHeader(k);
@@ -196,9 +197,10 @@ void BNaiyo_frm::kindChecked(int kind) {
 }
 
 void BNaiyo_frm::FillKindGrid() {
-    const auto lines =
-        masters::kindLines(m_kindFlag, m_store.kinds(m_screen.ebox[CategoryBox]->text(),
-                                                     m_screen.ebox[ContentBox]->text()));
+    const QString category = m_screen.ebox[CategoryBox]->text();
+    const QString code = m_screen.ebox[ContentBox]->text();
+    const auto lines = masters::kindLines(m_kindFlag, m_store.kinds(category, code));
+    m_shown = m_store.storedContent(category, code);
     m_screen.kindGrid->fill(lines);
     for (int k = 1; k < masters::KindCount; ++k)
         m_screen.kindChecks[static_cast<std::size_t>(k)]->setChecked(
@@ -468,6 +470,7 @@ void BNaiyo_frm::searchItems() {
 
 bool BNaiyo_frm::SaveContent() {
     masters::ContentEntry entry;
+    entry.shown = m_shown;
     entry.categoryText = m_screen.ebox[CategoryBox]->text();
     entry.codeText = m_screen.ebox[ContentBox]->text();
     entry.name = m_screen.ebox[NameBox]->text();
@@ -476,12 +479,16 @@ bool BNaiyo_frm::SaveContent() {
         entry.ticked[static_cast<std::size_t>(k)] = kindOpen(k);
         entry.advances[static_cast<std::size_t>(k)] = m_screen.tabs->lines(k);
     }
-    masters::ContentSaveStatus status = masters::ContentSaveStatus::Saved;
-    if (!runStep([&] { status = m_store.save(entry); }))
+    masters::ContentSaveOutcome outcome;
+    if (!runStep([&] { outcome = m_store.save(entry); }))
         return false;
-    if (status != masters::ContentSaveStatus::Saved) {
-        ShowAlert(app().ui, masters::contentSaveMessage(status));
+    if (outcome.status != masters::ContentSaveStatus::Saved) {
+        ShowAlert(app().ui, masters::contentSaveMessage(outcome.status));
         return false;
+    }
+    if (outcome.renumbered) {
+        m_screen.ebox[ContentBox]->setText(QString::number(outcome.code));
+        ShowAlert(app().ui, masters::registeredUnderMessage(outcome.code));
     }
     return true;
 }

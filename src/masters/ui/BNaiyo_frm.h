@@ -17,6 +17,7 @@
 #include "masters/ui/MasterWindow.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -104,6 +105,8 @@ private:
     masters::ContentStore m_store;
     masters::ContentScreen m_screen;
 
+    // The stored content the grids were last filled from; none for a new one.
+    std::optional<masters::ContentKey> m_shown;
     bool m_noBunrui = true;
     masters::KindFlags m_kindFlag{};
     int m_kindTab = 0;

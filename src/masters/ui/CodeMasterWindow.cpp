@@ -110,7 +110,7 @@ void CodeMasterWindow::init() {
 void CodeMasterWindow::ClearScreen() {
     ui::FormClear(*this);
     runStep([this] { m_codeBox->setText(QString::number(m_store.nextFreeCode())); });
-    m_newFlg = true;
+    m_shown.reset();
     setNewRecordDefaults();
     ui::FocusSelect(*m_codeBox);
 }
@@ -121,8 +121,7 @@ void CodeMasterWindow::Display() {
     runStep([this] {
         const db::Recordset row = m_store.find(m_codeBox->text());
         if (!row.eof()) {
-            m_newFlg = false;
-            showRow(row);
+            showStored(row);
             return;
         }
         // A code of the user's choice for a new row.
@@ -130,6 +129,11 @@ void CodeMasterWindow::Display() {
         ClearScreen();
         m_codeBox->setText(typed);
     });
+}
+
+void CodeMasterWindow::showStored(const db::Recordset& row) {
+    showRow(row);
+    m_shown = static_cast<std::int32_t>(row.field(u"Code").toLong());
 }
 
 void CodeMasterWindow::showRow(const db::Recordset& row) {
@@ -155,7 +159,7 @@ bool CodeMasterWindow::Register() {
     if (refuseBlankName())
         return false;
     SaveOutcome outcome;
-    if (!runStep([&] { outcome = m_store.save(m_codeBox->text(), m_newFlg, fieldsToSave()); }))
+    if (!runStep([&] { outcome = m_store.save(m_codeBox->text(), m_shown, fieldsToSave()); }))
         return false;
     switch (outcome.status) {
     case SaveStatus::CodeOutOfRange:
@@ -164,6 +168,10 @@ bool CodeMasterWindow::Register() {
         return false;
     case SaveStatus::RowGone:
         ShowAlert(app().ui, rowGoneMessage());
+        return false;
+    case SaveStatus::CodeTaken:
+        ShowAlert(app().ui, keyExistsMessage());
+        ui::FocusSelect(*m_codeBox);
         return false;
     case SaveStatus::Saved:
         break;
@@ -260,8 +268,7 @@ void CodeMasterWindow::walk(const WalkStep& step) {
         ClearScreen();
         return;
     }
-    showRow(step.row);
-    m_newFlg = false;
+    showStored(step.row);
     ui::FocusSelect(*m_codeBox);
 }
 

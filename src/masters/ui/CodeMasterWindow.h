@@ -4,7 +4,8 @@
 // code box, help on F12, and close, clear (F1), delete (F2) and save (F10).
 // The window is in new mode while its code box holds a code whose row is
 // not shown (the next free code, or a typed code that has no row), and in
-// edit mode while it shows the row of its code.
+// edit mode while it shows a stored row; a save in edit mode writes only
+// that row.
 //
 // The titles, advance-item and expense-item masters are this shell with
 // their texts and layout (CodeMasterConfig); the business categories master
@@ -76,7 +77,7 @@ public:
     // deleted.
     bool Delete();
 
-    bool newFlg() const { return m_newFlg; }
+    bool newFlg() const { return !m_shown; }
     ui::ShiftJisLineEdit& codeBox() const { return *m_codeBox; }
     ui::ShiftJisLineEdit& nameBox() const { return *m_nameBox; }
     // Command(0) close, (1) clear, (2) delete, (3) save.
@@ -89,7 +90,6 @@ public:
 protected:
     const CodeMasterConfig& config() const { return m_config; }
     MasterStore& store() { return m_store; }
-    void setNewFlg(bool on) { m_newFlg = on; }
 
     // The new record's defaults of the fields a member adds.
     virtual void setNewRecordDefaults() {}
@@ -113,11 +113,14 @@ protected:
 private:
     void openPicker();
     void walk(const WalkStep& step);
+    // Shows a stored row and enters edit mode on it.
+    void showStored(const db::Recordset& row);
     bool refuseBlankName();
 
     CodeMasterConfig m_config;
     MasterStore m_store;
-    bool m_newFlg = true;
+    // The code of the stored row on the screen; none in new mode.
+    ShownCode m_shown;
     QLabel* m_title;
     ui::ShiftJisLineEdit* m_codeBox;
     ui::ShiftJisLineEdit* m_nameBox;

@@ -34,15 +34,17 @@ constexpr int NameBox = ContentScreen::NameBox;
 ContentScreen buildContentScreen(QWidget& window, Currency scale, AdvanceTabs::ItemName itemName) {
     ContentScreen s;
     auto* layout = new ui::FormLayout(window, {13635, 8400});
-    const auto label = [&](const QString& text, const ui::TwipsRect& at) {
+    // The layout takes a control's font as designed when it is added.
+    const auto label = [&](const QString& text, const ui::TwipsRect& at, qreal points = 0) {
         auto* caption = new QLabel(text, &window);
+        if (points > 0)
+            caption->setFont(ui::designFont(points));
         layout->add(*caption, at);
         return caption;
     };
 
-    QLabel* title = label(u"業務内容"_s, {5400, 120, 2640, 390});
+    QLabel* title = label(u"業務内容"_s, {5400, 120, 2640, 390}, 14.25);
     title->setObjectName(u"Title"_s);
-    title->setFont(ui::designFont(14.25));
     title->setStyleSheet(u"color: blue;"_s);
     s.help = new ui::ClickableImage(ui::ClickableImage::Picture::Help,
                                     u"業務内容のヘルプを表示します　(F12)"_s, &window);
@@ -128,9 +130,8 @@ ContentScreen buildContentScreen(QWidget& window, Currency scale, AdvanceTabs::I
     s.itemList->setFocusPolicy(Qt::NoFocus);
     layout->add(*s.itemList, {7980, 4830, 5400, 2460});
 
-    QLabel* hint = label(u"Ｅｎｔｅｒキーで次の項目に進む"_s, {360, 7440, 6000, 330});
+    QLabel* hint = label(u"Ｅｎｔｅｒキーで次の項目に進む"_s, {360, 7440, 6000, 330}, 11.25);
     hint->setObjectName(u"message"_s);
-    hint->setFont(ui::designFont(11.25));
 
     s.commands = {
         new QPushButton(u"業務内容を閉じる"_s, &window), new QPushButton(u"画面ｸﾘｱ(F1)"_s, &window),

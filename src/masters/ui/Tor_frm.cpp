@@ -129,7 +129,7 @@ void Tor_frm::ClearScreen() {
     pickers::unloadPicker(app(), HelpTorList_frm::windowClassName());
     ui::FormClear(*this);
     setCode(m_store.nextFreeCode());
-    m_newFlg = true;
+    m_shown.reset();
     ui::CboSetData(list(KubunList), FirstCategory);
     m_notes->clearLines();
     m_kana.settle(QString());
@@ -151,17 +151,17 @@ void Tor_frm::ShowClient() {
         box(Tel2Box).setText(kept[3]);
         return;
     }
-    m_newFlg = false;
+    m_shown = found->code.toInt();
     showEntry(m_screen, *found);
     m_kana.settle(found->kana);
-    m_notes->showLines(loadNotes(app().session.db(), found->code.toInt()));
+    m_notes->showLines(loadNotes(app().session.db(), *m_shown));
     ui::FocusSelect(box(CodeBox));
 }
 
 bool Tor_frm::SaveClient() {
     ClientSaveResult result;
     if (!runStep(
-            [&] { result = m_store.save(entryOnScreen(m_screen), m_newFlg, m_notes->lines()); }))
+            [&] { result = m_store.save(entryOnScreen(m_screen), m_shown, m_notes->lines()); }))
         return false;
     if (result.refusal) {
         ShowAlert(app().ui, result.refusal->message);
@@ -173,6 +173,10 @@ bool Tor_frm::SaveClient() {
     switch (outcome.status) {
     case SaveStatus::RowGone:
         ShowAlert(app().ui, rowGoneMessage());
+        return false;
+    case SaveStatus::CodeTaken:
+        ShowAlert(app().ui, keyExistsMessage());
+        ui::FocusSelect(box(CodeBox));
         return false;
     case SaveStatus::CodeOutOfRange:
         ShowAlert(app().ui, codeRangeMessage(u"Tor"));
@@ -395,7 +399,7 @@ void Tor_frm::kanaFocus(bool gained) {
 }
 
 void Tor_frm::categoryPresets() {
-    if (!m_newFlg)
+    if (m_shown)
         return;
     const bool firstCategory = list(KubunList).currentIndex() == 0;
     list(KeisyouList).setCurrentIndex(firstCategory ? 1 : 0);
@@ -438,12 +442,10 @@ void Tor_frm::walk(bool forward) {
     if (step.stays)
         return;
     if (!step.found()) {
-        m_newFlg = true;
         ClearScreen();
         return;
     }
     box(CodeBox).setText(NzStr(step.row.field(u"Code")));
-    m_newFlg = false;
     ShowClient();
     ui::FocusSelect(box(CodeBox));
 }
@@ -452,7 +454,7 @@ void Tor_frm::household() {
     box(NameBox).clear();
     box(KanaBox).clear();
     setCode(m_store.nextFreeCode());
-    m_newFlg = true;
+    m_shown.reset();
     m_pCode = 0;
     ui::FocusSelect(box(NameBox));
 }

@@ -59,7 +59,7 @@ public:
     void setClientListOpener(std::function<void()> open) { m_openClientList = std::move(open); }
 
     const masters::TorScreen& screen() const { return m_screen; }
-    bool isNewClient() const { return m_newFlg; }
+    bool isNewClient() const { return !m_shown; }
     // The client code the last phone lookup showed; 0 once another client
     // or none is shown.
     std::int32_t phoneLookupCode() const { return m_pCode; }
@@ -116,7 +116,8 @@ private:
     masters::ClientStore m_store;
     masters::KanaCapture m_kana;
     QString m_sFNamae;
-    bool m_newFlg = true;
+    // The code of the stored client on the screen; none for a new client.
+    masters::ShownCode m_shown;
     std::int32_t m_pCode = 0;
     // The name box's last change came from an input-method commit.
     bool m_nameCommitted = false;

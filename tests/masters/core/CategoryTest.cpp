@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CategoryTest, SaveWritesEveryFieldAndDisplayReadsThemBack) {
     const CategoryEntry entry{u" 建設業許可 "_s, u""_s, {true, false, true, false}, 1};
-    ASSERT_EQ(store.save(u"1", true, categoryFields(entry)).status, SaveStatus::Saved);
+    ASSERT_EQ(store.save(u"1", NewRecord, categoryFields(entry)).status, SaveStatus::Saved);
     const db::Recordset saved = row(1);
     EXPECT_EQ(NzStr(saved.field(u"Namae")), u"建設業許可"_s);
     EXPECT_EQ(saved.field(u"KosinN").toLong(), 0); // an empty renewal box
@@ -52,7 +52,7 @@ TEST_F(CategoryTest, OnlyAFlagOfExactlyOneIsShownTicked) {
 
 TEST_F(CategoryTest, RenewalYearsAreStoredAsTheirNumber) {
     CategoryEntry entry{u"宅建"_s, u"5年"_s, {}, 0};
-    ASSERT_EQ(store.save(u"3", true, categoryFields(entry)).status, SaveStatus::Saved);
+    ASSERT_EQ(store.save(u"3", NewRecord, categoryFields(entry)).status, SaveStatus::Saved);
     EXPECT_EQ(row(3).field(u"KosinN").toLong(), 5);
     EXPECT_EQ(row(3).field(u"Disp").toLong(), 0);
 }

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ClientStoreTest, SaveStoresTheRecordWithItsComputedFields) {
-    const ClientSaveResult result = store.save(yamada(), true, {});
+    const ClientSaveResult result = store.save(yamada(), NewRecord, {});
     ASSERT_FALSE(result.refusal);
     EXPECT_EQ(result.outcome.status, SaveStatus::Saved);
     EXPECT_EQ(result.outcome.code, 1);
@@ -68,7 +68,7 @@ TEST_F(ClientStoreTest, TextsAreCutToTheirFieldsAndTheBarcodeKeptWhenNotDerived)
     e.rank = u" Ab "_s;
     e.tel1 = u"123456"_s;
     e.tanto = u"長い長い担当者の名前"_s; // 20 bytes into 14
-    ASSERT_FALSE(store.save(e, true, {}).refusal);
+    ASSERT_FALSE(store.save(e, NewRecord, {}).refusal);
     EXPECT_EQ(text(u"SELECT Rank FROM Tor WHERE Code = 1"_s), u"Ab"_s);
     EXPECT_EQ(text(u"SELECT Tel1 FROM Tor WHERE Code = 1"_s), u"1234"_s);
     EXPECT_EQ(text(u"SELECT Tanto FROM Tor WHERE Code = 1"_s), u"長い長い担当者"_s);
@@ -76,17 +76,18 @@ TEST_F(ClientStoreTest, TextsAreCutToTheirFieldsAndTheBarcodeKeptWhenNotDerived)
     // Without a street part the barcode is not written: a changed row keeps
     // the one it had.
     e.addr3.clear();
-    ASSERT_EQ(store.save(e, false, {}).outcome.status, SaveStatus::Saved);
+    ASSERT_EQ(store.save(e, 1, {}).outcome.status, SaveStatus::Saved);
     EXPECT_EQ(text(u"SELECT barcode FROM Tor WHERE Code = 1"_s), u"12345671-2-3"_s);
     e.code = u"2"_s;
-    ASSERT_EQ(store.save(e, true, {}).outcome.status, SaveStatus::Saved);
+    ASSERT_EQ(store.save(e, NewRecord, {}).outcome.status, SaveStatus::Saved);
     EXPECT_TRUE(db().scalar(u"SELECT barcode FROM Tor WHERE Code = 2"_s).isNull());
 }
 
 TEST_F(ClientStoreTest, RefusedSaveWritesNothing) {
     ClientEntry e = yamada();
     e.sime.clear();
-    const ClientSaveResult result = store.save(e, true, {{QString(), u"項目"_s, u"内容"_s, {}}});
+    const ClientSaveResult result =
+        store.save(e, NewRecord, {{QString(), u"項目"_s, u"内容"_s, {}}});
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->message, u"締日が入力されていません。"_s);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM Tor"_s), u"0"_s);
@@ -94,11 +95,11 @@ TEST_F(ClientStoreTest, RefusedSaveWritesNothing) {
 }
 
 TEST_F(ClientStoreTest, TakenCodeInNewModeGoesToTheNextFreeOne) {
-    ASSERT_FALSE(store.save(yamada(), true, {}).refusal);
+    ASSERT_FALSE(store.save(yamada(), NewRecord, {}).refusal);
     ClientEntry other = yamada();
     other.namae = u"鈴木"_s;
     const ClientSaveResult result =
-        store.save(other, true, {{QString(), u"連絡"_s, u"午前中"_s, {}}});
+        store.save(other, NewRecord, {{QString(), u"連絡"_s, u"午前中"_s, {}}});
     EXPECT_EQ(result.outcome.status, SaveStatus::Saved);
     EXPECT_EQ(result.outcome.code, 2);
     EXPECT_TRUE(result.outcome.renumbered);
@@ -111,10 +112,53 @@ TEST_F(ClientStoreTest, TakenCodeInNewModeGoesToTheNextFreeOne) {
 TEST_F(ClientStoreTest, ShownClientGoneWritesNothing) {
     ClientEntry e = yamada();
     e.code = u"9"_s;
-    const ClientSaveResult result = store.save(e, false, {{QString(), u"a"_s, u"b"_s, {}}});
+    const ClientSaveResult result = store.save(e, 9, {{QString(), u"a"_s, u"b"_s, {}}});
     EXPECT_EQ(result.outcome.status, SaveStatus::RowGone);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM Tor"_s), u"0"_s);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM TorBikou"_s), u"0"_s);
+}
+
+TEST_F(ClientStoreTest, ShownClientSavedUnderAnotherClientsCodeWritesNothing) {
+    ClientEntry suzuki = yamada();
+    suzuki.code = u"6"_s;
+    suzuki.namae = u"鈴木"_s;
+    ASSERT_EQ(
+        store.save(suzuki, NewRecord, {{QString(), u"連絡"_s, u"午前中"_s, {}}}).outcome.status,
+        SaveStatus::Saved);
+    // Client 5 shown, 6 typed into the code box.
+    ClientEntry e = yamada();
+    e.code = u"6"_s;
+    db().execute(u"INSERT INTO Tor (Code, Namae) VALUES (5, '山田')"_s);
+    const ClientSaveResult result = store.save(e, 5, {});
+    EXPECT_EQ(result.outcome.status, SaveStatus::CodeTaken);
+    EXPECT_EQ(text(u"SELECT Namae FROM Tor WHERE Code = 6"_s), u"鈴木"_s);
+    EXPECT_EQ(loadNotes(db(), 6).size(), 1u);
+}
+
+TEST_F(ClientStoreTest, ALockedDatabaseIsRetriedOnceAroundTheWholeSave) {
+    // Another copy of the program holds the write lock and finishes its
+    // work when the first attempt has met the lock and is logged.
+    static std::unique_ptr<db::Database> other;
+    static int retries = 0;
+    other = db::Database::open(folder.databasePath());
+    other->execute(u"BEGIN IMMEDIATE"_s);
+    db().executeScript(u"PRAGMA busy_timeout = 20"_s);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString&) {
+            if (QByteArrayView(context.category) == "kadrelo.db.lock") {
+                ++retries;
+                other->execute(u"COMMIT"_s);
+            }
+        });
+    const ClientSaveResult result =
+        store.save(yamada(), NewRecord, {{QString(), u"連絡"_s, u"午前中"_s, {}}});
+    qInstallMessageHandler(previous);
+    other.reset();
+
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(result.outcome.status, SaveStatus::Saved);
+    EXPECT_EQ(text(u"SELECT Namae FROM Tor WHERE Code = 1"_s), u"山田　太郎"_s);
+    EXPECT_EQ(loadNotes(db(), 1).size(), 1u);
 }
 
 TEST_F(ClientStoreTest, NotesAreStoredWithoutStruckOutAndBlankLinesNumberedFromOne) {
@@ -128,7 +172,7 @@ TEST_F(ClientStoreTest, NotesAreStoredWithoutStruckOutAndBlankLinesNumberedFromO
         {QString(), QString(), u"内容だけ"_s, {}},
         {QString(), QString(), QString(), {}},
     };
-    ASSERT_EQ(store.save(yamada(), true, lines).outcome.status, SaveStatus::Saved);
+    ASSERT_EQ(store.save(yamada(), NewRecord, lines).outcome.status, SaveStatus::Saved);
     const std::vector<NoteLine> stored = loadNotes(db(), 1);
     const std::vector<NoteLine> expected = {
         {QString(), u"連絡"_s, u"午前中"_s, u"1"_s},
@@ -140,14 +184,14 @@ TEST_F(ClientStoreTest, NotesAreStoredWithoutStruckOutAndBlankLinesNumberedFromO
     EXPECT_EQ(loadNotes(db(), 2).size(), 1u);
 
     // Every line struck out or blank leaves the client without a line.
-    ASSERT_EQ(store.save(yamada(), false, {{u"×"_s, u"a"_s, u"b"_s, u"1"_s}}).outcome.status,
+    ASSERT_EQ(store.save(yamada(), 1, {{u"×"_s, u"a"_s, u"b"_s, u"1"_s}}).outcome.status,
               SaveStatus::Saved);
     EXPECT_TRUE(loadNotes(db(), 1).empty());
 }
 
 TEST_F(ClientStoreTest, NoteThatCannotBeWrittenUndoesTheWholeSave) {
     std::vector<NoteLine> lines(40000, NoteLine{QString(), u"項目"_s, u"内容"_s, {}});
-    EXPECT_THROW(store.save(yamada(), true, lines), db::DbError);
+    EXPECT_THROW(store.save(yamada(), NewRecord, lines), db::DbError);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM Tor"_s), u"0"_s);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM TorBikou"_s), u"0"_s);
 }

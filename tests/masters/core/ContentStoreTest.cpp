@@ -64,7 +64,7 @@ TEST_F(ContentStoreTest, ContentWithFeesAndAdvanceLinesShowsItsTotalsAndStoresIt
     EXPECT_EQ(totalText(totals.advances), u"90,300"_s);
     EXPECT_EQ(totalText(totals.total), u"210,300"_s);
 
-    ASSERT_EQ(store.save(e), ContentSaveStatus::Saved);
+    ASSERT_EQ(store.save(e).status, ContentSaveStatus::Saved);
     EXPECT_EQ(rowsOf(u"SELECT BCode, Code, Kubun, Namae, Gaku, Disp FROM BNaiyo ORDER BY Kubun"_s),
               (QStringList{u"1|1|0|建設業許可申請|1200000000|1"_s,
                            u"1|1|1|建設業許可申請|500000000|1"_s, u"1|1|2|建設業許可申請|0|0"_s,
@@ -80,9 +80,10 @@ TEST_F(ContentStoreTest, SaveRenumbersLinesAndLeavesWhatTheScreenDoesNotOwn) {
     d.execute(u"INSERT INTO BTatekae (BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku) VALUES "
               u"(1, 7, 0, 4, 1, 'gone', 1), (1, 7, 2, 1, 1, 'kind 2 stays', 100)"_s);
     ContentEntry e = entry(u"7"_s, QString());
+    e.shown = ContentKey{1, 7};
     e.advances[0] = {{QString(), u"3"_s, u"b"_s, u"2,500円"_s},
                      {QString(), u"0"_s, u"c"_s, QString()}};
-    ASSERT_EQ(store.save(e), ContentSaveStatus::Saved);
+    ASSERT_EQ(store.save(e).status, ContentSaveStatus::Saved);
     // Hindo and the renewal interval stay, the name is stored as one blank
     // and the kind the grid does not hold is gone.
     EXPECT_EQ(rowsOf(u"SELECT Kubun, Namae, Hindo, KosinN, KosinT FROM BNaiyo "
@@ -117,11 +118,44 @@ TEST_F(ContentStoreTest, RefusedSavesWriteNothing) {
         e.categoryText = QString::fromUtf16(c.category);
         if (!c.kindRows)
             e.kinds.clear();
-        EXPECT_EQ(store.save(e), c.status);
+        EXPECT_EQ(store.save(e).status, c.status);
         EXPECT_EQ(contentSaveMessage(c.status), QString::fromUtf16(c.message));
     }
     EXPECT_EQ(rowsOf(u"SELECT BCode, Code, Kubun, Namae FROM BNaiyo"_s),
               (QStringList{u"1|3|0|kept"_s}));
+}
+
+TEST_F(ContentStoreTest, ASaveNeverWritesOverAContentTheScreenDidNotShow) {
+    db().execute(u"INSERT INTO BNaiyo (BCode, Code, Kubun, Namae) VALUES "
+                 u"(1, 3, 0, 'three'), (1, 5, 0, 'five'), (2, 9, 0, 'other category')"_s);
+    const auto namesByCode = [&] {
+        return rowsOf(u"SELECT DISTINCT Code, Namae FROM BNaiyo WHERE BCode = 1 ORDER BY Code"_s);
+    };
+    EXPECT_EQ(store.storedContent(u"1", u"3"), (ContentKey{1, 3}));
+    EXPECT_FALSE(store.storedContent(u"1", u"9"));
+
+    // Content 3 shown, its code box changed to the stored content 5.
+    ContentEntry e = entry(u"5"_s, u"changed"_s);
+    e.shown = ContentKey{1, 3};
+    const ContentSaveOutcome taken = store.save(e);
+    EXPECT_EQ(taken.status, ContentSaveStatus::CodeTaken);
+    EXPECT_EQ(contentSaveMessage(taken.status), u"既に存在します。"_s);
+    EXPECT_EQ(namesByCode(), (QStringList{u"3|three"_s, u"5|five"_s}));
+
+    // Changed to a free code: the shown content is stored again under it.
+    e.codeText = u"6"_s;
+    EXPECT_EQ(store.save(e).code, 6);
+
+    // A new content over a used code goes under the next free code of all
+    // categories.
+    e.shown.reset();
+    e.codeText = u"5"_s;
+    const ContentSaveOutcome added = store.save(e);
+    EXPECT_EQ(added.status, ContentSaveStatus::Saved);
+    EXPECT_EQ(added.code, 10);
+    EXPECT_TRUE(added.renumbered);
+    EXPECT_EQ(namesByCode(),
+              (QStringList{u"3|three"_s, u"5|five"_s, u"6|changed"_s, u"10|changed"_s}));
 }
 
 TEST_F(ContentStoreTest, KindRowsShowTheCategoryDefaultsUnderTheStoredRows) {

@@ -1,8 +1,7 @@
 // The code-master store: the next free code, the walk over the codes, the
-// save with its renumbering and refusals, the bounded retry on a locked
-// database, and the delete with its confirmation.
+// save with its renumbering and refusals, and the delete with its
+// confirmation.
 #include "masters/core/MasterStore.h"
-#include "masters/core/LockRetry.h"
 #include "platform/db/DbError.h"
 #include "startup/core/EmptyValues.h"
 #include "support/QtPrinters.h"
@@ -75,7 +74,7 @@ TEST_F(MasterStoreTest, FindReadsTheTypedCode) {
 TEST_F(MasterStoreTest, NewModeOverAUsedCodeTakesTheNextFreeCode) {
     for (int code : {1, 2, 3})
         addItem(code, u"項目"_s);
-    const SaveOutcome outcome = store.save(u"2", true, nameFields(u"Tatekae", u"  印紙代 "_s));
+    const SaveOutcome outcome = store.save(u"2", NewRecord, nameFields(u"Tatekae", u"  印紙代 "_s));
     EXPECT_EQ(outcome.status, SaveStatus::Saved);
     EXPECT_EQ(outcome.code, 4);
     EXPECT_TRUE(outcome.renumbered);
@@ -86,34 +85,49 @@ TEST_F(MasterStoreTest, NewModeOverAUsedCodeTakesTheNextFreeCode) {
 
 TEST_F(MasterStoreTest, NewModeUnderAFreeCodeKeepsIt) {
     addItem(1, u"項目"_s);
-    const SaveOutcome outcome = store.save(u"9", true, nameFields(u"Tatekae", u"郵送料"_s));
+    const SaveOutcome outcome = store.save(u"9", NewRecord, nameFields(u"Tatekae", u"郵送料"_s));
     EXPECT_EQ(outcome.code, 9);
     EXPECT_FALSE(outcome.renumbered);
     EXPECT_EQ(nameOf(9), u"郵送料"_s);
 }
 
-TEST_F(MasterStoreTest, EditModeChangesTheRowOrReportsItGone) {
-    addItem(3, u"旧名"_s);
-    EXPECT_EQ(store.save(u"3", false, nameFields(u"Tatekae", u"新名"_s)).status, SaveStatus::Saved);
+TEST_F(MasterStoreTest, EditModeWritesOnlyTheShownRow) {
+    addItem(3, u"三"_s);
+    addItem(5, u"五"_s);
+    struct Case {
+        const char16_t* typed;
+        int shown;
+        SaveStatus status;
+    };
+    const Case cases[] = {
+        {u"5", 3, SaveStatus::CodeTaken}, // the code box names another stored row
+        {u"4", 3, SaveStatus::RowGone},   // … or a code that has no row
+        {u"4", 4, SaveStatus::RowGone},   // the shown row has gone
+        {u"3", 3, SaveStatus::Saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        EXPECT_EQ(
+            store.save(QString::fromUtf16(c.typed), c.shown, nameFields(u"Tatekae", u"新名"_s))
+                .status,
+            c.status);
+    }
     EXPECT_EQ(nameOf(3), u"新名"_s);
-    EXPECT_EQ(rowCount(), 1);
-
-    EXPECT_EQ(store.save(u"4", false, nameFields(u"Tatekae", u"新名"_s)).status,
-              SaveStatus::RowGone);
-    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(nameOf(5), u"五"_s);
+    EXPECT_EQ(rowCount(), 2);
 }
 
 TEST_F(MasterStoreTest, CodesOutsideTheFieldAreRefused) {
     for (const char16_t* typed : {u"", u"0", u"-3", u"abc", u"32768", u"99999999999"}) {
         SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
         EXPECT_EQ(
-            store.save(QString::fromUtf16(typed), true, nameFields(u"Tatekae", u"x"_s)).status,
+            store.save(QString::fromUtf16(typed), NewRecord, nameFields(u"Tatekae", u"x"_s)).status,
             SaveStatus::CodeOutOfRange);
     }
     EXPECT_EQ(rowCount(), 0);
-    EXPECT_EQ(store.save(u"32767", true, nameFields(u"Tatekae", u"x"_s)).code, 32767);
+    EXPECT_EQ(store.save(u"32767", NewRecord, nameFields(u"Tatekae", u"x"_s)).code, 32767);
     // The table is full: renumbering past the field's range is refused too.
-    EXPECT_EQ(store.save(u"32767", true, nameFields(u"Tatekae", u"y"_s)).status,
+    EXPECT_EQ(store.save(u"32767", NewRecord, nameFields(u"Tatekae", u"y"_s)).status,
               SaveStatus::CodeOutOfRange);
     EXPECT_EQ(rowCount(), 1);
 }
@@ -122,40 +136,12 @@ TEST_F(MasterStoreTest, ADuplicateKeyRenumberingCannotCureEndsTheSave) {
     addItem(1, u"印紙代"_s);
     folder.db().execute(u"CREATE UNIQUE INDEX TatekaeName ON Tatekae (Namae)"_s);
     try {
-        store.save(u"5", true, nameFields(u"Tatekae", u"印紙代"_s));
+        store.save(u"5", NewRecord, nameFields(u"Tatekae", u"印紙代"_s));
         FAIL() << "the save did not end";
     } catch (const db::DbError& error) {
         EXPECT_TRUE(error.isKeyExists());
     }
     EXPECT_EQ(rowCount(), 1);
-}
-
-TEST(LockRetryTest, RepeatsOnlyLockedStepsAndOnlyABoundedNumberOfTimes) {
-    struct Case {
-        db::ErrorNo error;
-        int failures;
-        int expectedCalls;
-        bool succeeds;
-    };
-    const Case cases[] = {
-        {db::ErrorNo::Locked, 2, 3, true},  {db::ErrorNo::RowChanged, 1, 2, true},
-        {db::ErrorNo::Locked, 5, 3, false}, {db::ErrorNo::KeyExists, 1, 1, false},
-        {db::ErrorNo::Other, 1, 1, false},
-    };
-    for (const Case& c : cases) {
-        int calls = 0;
-        const auto step = [&] {
-            if (++calls <= c.failures)
-                throw db::DbError(c.error, u"test"_s);
-            return 7;
-        };
-        if (c.succeeds) {
-            EXPECT_EQ(retryWhileLocked(step), 7);
-        } else {
-            EXPECT_THROW(retryWhileLocked(step), db::DbError);
-        }
-        EXPECT_EQ(calls, c.expectedCalls);
-    }
 }
 
 TEST_F(MasterStoreTest, DeleteAsksOnlyForAnExistingRow) {

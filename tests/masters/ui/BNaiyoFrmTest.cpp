@@ -252,6 +252,22 @@ TEST_F(BNaiyoFrmTest, StoredRowsShowAgainAndACategoryMustBeShownFirst) {
     EXPECT_EQ(column(advances(3), 3), (QStringList{u"2,500"_s, u""_s}));
 }
 
+TEST_F(BNaiyoFrmTest, ShownContentRetypedToAnotherContentsCodeWritesNothing) {
+    f.db().execute(u"INSERT INTO BNaiyo (BCode, Code, Kubun, Namae, Gaku, Disp) VALUES "
+                   u"(2, 5, 0, '宅建免許', 120000000, 1), (2, 6, 0, '変更届', 30000000, 1)"_s);
+    f.db().execute(u"INSERT INTO BTatekae (BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku) "
+                   u"VALUES (2, 6, 0, 1, 1, '証紙代', 25000000)"_s);
+    showContent(u"2"_s, u"5"_s);
+    window->ebox(1).setText(u"6"_s);
+    QTest::keyClick(focused(), Qt::Key_F10);
+    EXPECT_EQ(alerts(), QStringList{u"既に存在します。"_s});
+    EXPECT_EQ(rowsOf(u"SELECT Code, Kubun, Namae, Gaku FROM BNaiyo ORDER BY Code, Kubun"_s),
+              (QStringList{u"5|0|宅建免許|120000000"_s, u"6|0|変更届|30000000"_s}));
+    EXPECT_EQ(rowsOf(u"SELECT Code, Namae, Gaku FROM BTatekae"_s),
+              QStringList{u"6|証紙代|25000000"_s});
+    EXPECT_EQ(window->ebox(2).text(), u"宅建免許"_s);
+}
+
 TEST_F(BNaiyoFrmTest, DeleteIsGuardedAndTakesTheAdvanceLines) {
     f.db().execute(u"INSERT INTO BNaiyo (BCode, Code, Kubun, Namae) VALUES (1, 4, 0, 'a'), "
                    u"(1, 5, 0, 'b')"_s);

@@ -140,6 +140,21 @@ TEST_F(CodeMasterWindowTest, EditModeSavesTheRowOrReportsItGone) {
     EXPECT_EQ(window->nameBox().text(), u"郵送料"_s); // the screen stays
 }
 
+TEST_F(CodeMasterWindowTest, ShownRowRetypedToAnotherRowsCodeWritesNothing) {
+    openAdvanceItems();
+    window->codeBox().setText(u"2"_s);
+    pressEnter(window->codeBox());
+    window->codeBox().setText(u"3"_s);
+    window->nameBox().setText(u"証紙代"_s);
+    QTest::keyClick(focused(), Qt::Key_F10);
+    EXPECT_EQ(alerts(), (QStringList{u"既に存在します。"_s}));
+    EXPECT_EQ(nameOf(2), u"項目2"_s);
+    EXPECT_EQ(nameOf(3), u"項目3"_s);
+    EXPECT_FALSE(window->newFlg());
+    EXPECT_EQ(window->nameBox().text(), u"証紙代"_s);
+    EXPECT_EQ(focused(), &window->codeBox());
+}
+
 TEST_F(CodeMasterWindowTest, CodesOutsideTheFieldAreRefused) {
     openAdvanceItems();
     window->codeBox().setText(u"40000"_s);

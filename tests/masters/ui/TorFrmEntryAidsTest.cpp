@@ -285,17 +285,18 @@ TEST_F(TorFrmEntryAidsTest, CategoryPresetsTheHonorificsOfANewClientOnly) {
     list(KubunList).setCurrentIndex(0);
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), &box(NameBox));
-    EXPECT_EQ(list(KeisyouList).currentText(), u"御中"_s);
+    // A private client (個人) is addressed 様, an organisation 御中.
+    EXPECT_EQ(list(KeisyouList).currentText(), u"様"_s);
     EXPECT_EQ(list(KaisyaList).currentIndex(), -1);
     EXPECT_EQ(list(TKeisyouList).currentIndex(), -1);
 
     list(KubunList).setFocus();
     list(KubunList).setCurrentIndex(1);
     press(Qt::Key_Return);
-    EXPECT_EQ(list(KeisyouList).currentText(), u"様"_s);
+    EXPECT_EQ(list(KeisyouList).currentText(), u"御中"_s);
     EXPECT_EQ(list(KaisyaList).currentText(), u"株式会社"_s);
     EXPECT_EQ(list(KatagakiList).currentText(), u"代表取締役"_s);
-    EXPECT_EQ(list(TKeisyouList).currentText(), u"御中"_s);
+    EXPECT_EQ(list(TKeisyouList).currentText(), u"様"_s);
     // Enter moves on from a list that also takes typed text.
     list(KeisyouList).setFocus();
     press(Qt::Key_Return);

@@ -18,7 +18,8 @@ TEST_F(TorFrmTest, EmptyRegisterOffersCodeOneWithTheFocusInThePhone) {
     EXPECT_EQ(list(KubunList).currentText(), u"個人"_s);
     EXPECT_EQ(list(KaisyaList).itemText(0), QString());
     EXPECT_EQ(list(KaisyaList).itemText(1), u"株式会社"_s);
-    EXPECT_EQ(list(KeisyouList).itemText(0), u"様"_s);
+    EXPECT_EQ(list(KeisyouList).itemText(0), u"御中"_s);
+    EXPECT_EQ(list(KeisyouList).itemText(1), u"様"_s);
     EXPECT_EQ(focused(), &box(Tel0Box));
     // Enter with nothing typed keeps the focus there.
     press(Qt::Key_Return);
@@ -90,6 +91,23 @@ TEST_F(TorFrmTest, SavingOverATakenCodeTellsTheCodeUsed) {
     EXPECT_EQ(alerts(), QStringList{u"マスターは、No.2で登録しました。"_s});
     EXPECT_EQ(stored(u"SELECT Namae FROM Tor WHERE Code = 2"_s), u"後客"_s);
     EXPECT_EQ(stored(u"SELECT Namae FROM Tor WHERE Code = 1"_s), u"先客"_s);
+}
+
+TEST_F(TorFrmTest, ShownClientRetypedToAnotherClientsCodeWritesNothing) {
+    fixture.db().execute(u"INSERT INTO Tor (Code, Namae, Tel0, Tel2, Sime) VALUES "
+                         u"(5, '山田', '03', '1234', 20), (6, '鈴木', '03', '5678', 31)"_s);
+    fixture.db().execute(u"INSERT INTO TorBikou (TorCode, Eda, Komoku, Namae) VALUES "
+                         u"(6, 1, '連絡', '午前中')"_s);
+    open();
+    window->Exec(5);
+    box(CodeBox).setText(u"6"_s);
+    press(Qt::Key_F10);
+    EXPECT_EQ(alerts(), QStringList{u"既に存在します。"_s});
+    EXPECT_EQ(focused(), &box(CodeBox));
+    EXPECT_EQ(stored(u"SELECT Namae FROM Tor WHERE Code = 6"_s), u"鈴木"_s);
+    EXPECT_EQ(stored(u"SELECT Namae FROM TorBikou WHERE TorCode = 6"_s), u"午前中"_s);
+    // The screen stays on client 5's data.
+    EXPECT_EQ(box(NameBox).text(), u"山田"_s);
 }
 
 TEST_F(TorFrmTest, ExecShowsTheClientOrANewOneUnderItsCode) {
