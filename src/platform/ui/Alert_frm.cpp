@@ -1,7 +1,8 @@
-// Laid out at its design sizes in twips. The label wraps its text and shows
-// only what fits: a long message loses its last lines rather than growing the
-// window. OK is the only control that takes the focus, so Enter or Space
-// closes the window.
+// Laid out at its design sizes in twips. The label wraps its text; when the
+// window is shown, a text that needs more lines than the design holds grows
+// the label, and the window and OK with it, so no message is ever cut (up to
+// the height of the screen). OK is the only control that takes the focus, so
+// Enter or Space closes the window.
 #include "platform/ui/Alert_frm.h"
 
 #include "platform/ui/DialogLook.h"
@@ -10,7 +11,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,19 @@ Alert_frm::Alert_frm(const QString& message, QWidget* parent)
     m_ok->setAutoDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Alert_frm::showEvent(QShowEvent* event) {
+    fitMessage();
+    PlainKeysDialog::showEvent(event);
+}
+
+void Alert_frm::fitMessage() {
+    int missing = m_message->heightForWidth(m_message->width()) - m_message->height();
+    // The window's frame and the screen's panels take some of the room.
+    const int room = screen()->availableGeometry().height() * 9 / 10 - height();
+    missing = std::min(missing, room);
+    growDesign(*this, {0, missing}, {m_message}, {m_ok});
 }
 
 } // namespace kadrelo::ui

@@ -17,7 +17,12 @@ public:
     QLabel& messageLabel() const { return *m_message; }
     QPushButton& okButton() const { return *m_ok; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitMessage();
+
     QLabel* m_message;
     QPushButton* m_ok;
 };

@@ -2,7 +2,8 @@
 // already selected; the user moves between the choices with the mouse, the
 // arrow keys or Tab. The close box (or Alt+F4) selects the second choice
 // before the window goes, so a question closed without an answer never
-// counts as the first choice, whatever was selected before.
+// counts as the first choice, whatever was selected before. When shown, the
+// window widens for a question or a choice longer than its design holds.
 #include "platform/ui/Confirm_frm.h"
 
 #include "platform/ui/DialogLook.h"
@@ -15,7 +16,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +79,27 @@ Confirm_frm::Confirm_frm(const QString& question, const QString& firstChoice,
 
 bool Confirm_frm::firstChoiceSelected() const {
     return m_first->isChecked();
+}
+
+void Confirm_frm::showEvent(QShowEvent* event) {
+    fitTexts();
+    PlainKeysDialog::showEvent(event);
+}
+
+void Confirm_frm::fitTexts() {
+    QStyleOptionGroupBox option;
+    option.initFrom(m_frame);
+    option.text = m_frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = m_frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, m_frame);
+    // The same margin on the right as on the left.
+    int needed = title.right() + 1 + title.left();
+    for (const QRadioButton* choice : {m_first, m_second})
+        needed = std::max(needed, choice->x() + choice->sizeHint().width() + choice->x());
+    const int room = screen()->availableGeometry().width() * 9 / 10 - width();
+    const int missing = std::min(needed - m_frame->width(), room);
+    growDesign(*this, {missing, 0}, {m_frame, m_first, m_second}, {m_ok});
 }
 
 void Confirm_frm::changeEvent(QEvent* event) {

@@ -26,10 +26,13 @@ public:
     QPushButton& okButton() const { return *m_ok; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitTexts();
+
     QGroupBox* m_frame;
     QRadioButton* m_first;
     QRadioButton* m_second;

@@ -2,6 +2,8 @@
 // Noto CJK faces stand in for it.
 #include "platform/ui/DialogLook.h"
 
+#include "platform/ui/FormLayout.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QWidget>
@@ -13,6 +15,11 @@ namespace kadrelo::ui {
 namespace {
 
 constexpr int IconPixels = 32;
+
+// Twips that give at least the pixels at the factor, whatever the rounding.
+double twipsCovering(int pixels, double factor) {
+    return pixels <= 0 ? 0.0 : (pixels + 1) * TwipsPerPixel / factor;
+}
 
 } // namespace
 
@@ -36,6 +43,32 @@ void useCloseOnlyFrame(QWidget& window) {
                           Qt::WindowCloseButtonHint);
     window.setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void growDesign(QWidget& window, QSize extraPixels, const QList<QWidget*>& growing,
+                const QList<QWidget*>& moving) {
+    FormLayout* layout = FormLayout::of(window);
+    if (!layout || (extraPixels.width() <= 0 && extraPixels.height() <= 0))
+        return;
+    const double extraWidth = twipsCovering(extraPixels.width(), layout->widthFactor());
+    const double extraHeight = twipsCovering(extraPixels.height(), layout->heightFactor());
+    const QSize before = window.size();
+    for (QWidget* control : growing) {
+        TwipsRect design = layout->designOf(*control);
+        design.width += extraWidth;
+        design.height += extraHeight;
+        layout->setDesign(*control, design);
+    }
+    for (QWidget* control : moving) {
+        TwipsRect design = layout->designOf(*control);
+        design.left += extraWidth;
+        design.top += extraHeight;
+        layout->setDesign(*control, design);
+    }
+    const TwipsSize size = layout->designSize();
+    layout->setDesignSize({size.width + extraWidth, size.height + extraHeight});
+    const QSize grown = window.size() - before;
+    window.move(window.pos() - QPoint(grown.width() / 2, grown.height() / 2));
 }
 
 } // namespace kadrelo::ui

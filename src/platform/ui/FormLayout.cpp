@@ -26,6 +26,28 @@ void FormLayout::add(QWidget& control, const TwipsRect& design, ScaleRule rule) 
     place(m_controls.back());
 }
 
+TwipsRect FormLayout::designOf(const QWidget& control) const {
+    for (const Control& held : m_controls) {
+        if (held.widget == &control)
+            return held.design;
+    }
+    return {};
+}
+
+void FormLayout::setDesignSize(TwipsSize design) {
+    m_design = design;
+    resizeClient(m_window, clientSize());
+}
+
+void FormLayout::setDesign(const QWidget& control, const TwipsRect& design) {
+    for (Control& held : m_controls) {
+        if (held.widget == &control) {
+            held.design = design;
+            place(held);
+        }
+    }
+}
+
 bool FormLayout::scaleFirstShow(double scale) {
     if (m_scaled)
         return false;

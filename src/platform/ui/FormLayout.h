@@ -41,6 +41,12 @@ public:
     void add(QWidget& control, const TwipsRect& design, ScaleRule rule = ScaleRule::Full);
 
     TwipsSize designSize() const { return m_design; }
+    TwipsRect designOf(const QWidget& control) const;
+    // A window that fits its contents changes its design: the window or the
+    // control takes the new design at the present factors.
+    void setDesignSize(TwipsSize design);
+    void setDesign(const QWidget& control, const TwipsRect& design);
+
     // The present layout against the design.
     double widthFactor() const { return m_widthFactor; }
     double heightFactor() const { return m_heightFactor; }

@@ -4,14 +4,23 @@
 
 #include "platform/ui/TwipsGeometry.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::ui {
+
+namespace {
+
+// The room above and below a line of text in a row.
+constexpr int RowPaddingPixels = 4;
+
+} // namespace
 
 Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
     setModel(m_model);
@@ -27,6 +36,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
+    verticalHeader()->setMinimumSectionSize(1);
+    fitRowsToFont();
 
     // A reset (bulk fill, fixed-row change) forgets the view's current
     // cell; the grid's own is put back.
@@ -90,6 +101,29 @@ void Grid::applyColumnWidth(int col) {
     if (!hidden) {
         setColumnWidth(col, std::max(1, twipsToPixels(twips)));
     }
+}
+
+int Grid::rowHeightPixels() const {
+    // The font's em rather than its line spacing: the Japanese faces of
+    // Linux space their lines far wider than the faces the windows were
+    // designed with. Whole pixels of the em only, so a scaled-down grid
+    // still holds the rows of its design.
+    const QFont& shown = font();
+    const double emPixels =
+        shown.pixelSize() > 0 ? shown.pixelSize() : shown.pointSizeF() * logicalDpiY() / 72.0;
+    return int(std::floor(emPixels)) + RowPaddingPixels;
+}
+
+void Grid::fitRowsToFont() {
+    const int height = rowHeightPixels();
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowsToFont();
 }
 
 void Grid::setCurrentCell(int row, int col) {

@@ -4,7 +4,10 @@
 // data start at row 1; the two pickers that list without a header set no
 // fixed row, and their data start at row 0. Columns are as wide as their
 // widths in twips say; a column of 1 twip or less is hidden and is left out
-// of the clipboard copy, so windows keep key values in such columns.
+// of the clipboard copy, so windows keep key values in such columns. Rows,
+// the header row included, are as high as one line of the grid's font with a
+// little room, as in the ledger's grid control, so a grid shows the rows its
+// design height was made for.
 #pragma once
 
 #include "platform/ui/GridModel.h"
@@ -85,6 +88,9 @@ public:
     // when the last column is hidden each line ends with TAB, CR LF.
     QString clipText() const;
 
+    // The height of every row, the header row's too, at the present font.
+    int rowHeightPixels() const;
+
 Q_SIGNALS:
     // A click on a cell; row 0 for a click on the header.
     void cellClicked(int row, int col);
@@ -95,12 +101,14 @@ Q_SIGNALS:
     void scrolled();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void applyColumnWidth(int col);
+    void fitRowsToFont();
     void clampCurrentCell();
     void showCurrentCell();
     QModelIndex scrollableIndex(int row, int col) const;

@@ -53,6 +53,11 @@ bool scaleOnce(QWidget& window, double scale) {
     return layout->scaleFirstShow(scale);
 }
 
+void fitFrameToLayout(QWidget& window) {
+    if (const FormLayout* layout = FormLayout::of(window))
+        resizeClient(window, layout->clientSize());
+}
+
 void centreWindow(QWidget& window, QSize screenPixels) {
     QWidget& frame = windowFrame(window);
     if (frame.isMaximized() || frame.isMinimized())

@@ -29,6 +29,10 @@ void settleScale(Currency& scale, QSize screenPixels);
 // had been scaled already.
 bool scaleOnce(QWidget& window, double scale);
 
+// A window laid out in twips that was put into its MDI frame after its
+// layout had sized it: the frame takes the layout's client size.
+void fitFrameToLayout(QWidget& window);
+
 // A maximised or minimised window stays put. A child window is centred in
 // the MDI area, a dialog over the window it belongs to, a window of its own
 // on the screen.

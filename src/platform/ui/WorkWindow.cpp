@@ -294,11 +294,13 @@ void WorkWindow::showFocus(QWidget& widget, bool focused) {
         if (m_focusColours)
             setBackground(widget, {QPalette::Base},
                           focused ? m_focusColours->input : m_focusColours->white);
-    } else if (isComboBox(widget) && isTabStop(widget)) {
+    } else if (isComboBox(widget)) {
+        // Combos and buttons show the focus however they got it: several
+        // windows take their buttons out of the Tab order.
         if (m_focusColours)
             setBackground(widget, {QPalette::Base, QPalette::Button},
                           focused ? m_focusColours->input : m_focusColours->white);
-    } else if (isCommandButton(widget) && isTabStop(widget)) {
+    } else if (isCommandButton(widget)) {
         if (m_focusColours)
             setBackground(widget, {QPalette::Button},
                           focused ? m_focusColours->buttonFocus : m_focusColours->button);

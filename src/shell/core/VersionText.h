@@ -3,9 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace kadrelo::shell {
 
-QString versionBoxText(int major, int minor, int revision);
+// `programVersion` is the build's version, "major.minor.patch.revision":
+// the revision is its fourth number, not the third (1.30.0.1 shows as
+// 1.30.1). A number the version leaves out counts as 0.
+QString versionBoxText(QStringView programVersion);
 
 } // namespace kadrelo::shell

@@ -1,6 +1,7 @@
 #include "shell/ui/TaskLauncher.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/WindowScaling.h"
 #include "shell/core/TaskWindow.h"
 #include "shell/ui/TaskWindowTable.h"
 #include "startup/ui/AppContext.h"
@@ -16,6 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::shell {
 
+namespace {
+
+Qt::WindowFlags frameFlags(FrameButtons buttons) {
+    if (buttons == FrameButtons::MinimiseMaximise)
+        return {};
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
 TaskLauncher::TaskLauncher(AppContext& app, QMdiArea& area) : m_app(app), m_area(area) {}
 
 QWidget* TaskLauncher::openShared(const QString& className,
@@ -25,6 +37,10 @@ QWidget* TaskLauncher::openShared(const QString& className,
         if (!window) {
             window = &create(className);
             m_app.windows.addShared(window, className, ui::WindowKind::Work);
+            // A window opened unscaled still opens in the middle of the
+            // main window, not wherever the area finds room.
+            if (scaling == Scaling::None)
+                FormCenter(m_app.session, *window);
         }
         if (scaling == Scaling::FirstShow)
             FormScale(m_app.session, *window);
@@ -53,8 +69,10 @@ QWidget* TaskLauncher::openFurther(const QString& className, const QString& titl
 
 QWidget& TaskLauncher::create(const QString& className) {
     QWidget* window = createTaskWindow(m_app, *this, className);
-    if (taskWindowPlacement(className) == WindowPlacement::InMainWindow)
-        m_area.addSubWindow(window);
+    if (taskWindowPlacement(className) == WindowPlacement::InMainWindow) {
+        m_area.addSubWindow(window, frameFlags(taskWindowButtons(className)));
+        ui::fitFrameToLayout(*window);
+    }
     return *window;
 }
 

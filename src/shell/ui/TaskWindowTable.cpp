@@ -38,6 +38,7 @@ struct Entry {
     Creator create;
     WindowPlacement placement = WindowPlacement::InMainWindow;
     Initializer init = initThroughTaskWindow;
+    FrameButtons buttons = FrameButtons::MinimiseMaximise;
 };
 
 Creator placeholder(const QString& caption, ui::TwipsSize design) {
@@ -51,11 +52,19 @@ Creator made() {
     return [](AppContext& app, TaskLauncher&) -> QWidget* { return new Window(app); };
 }
 
-// A master window whose `init` takes no argument.
+// A placeholder whose window has no minimise or maximise button.
+Entry closeOnlyPlaceholder(const QString& caption, ui::TwipsSize design) {
+    return {placeholder(caption, design), WindowPlacement::InMainWindow, initThroughTaskWindow,
+            FrameButtons::CloseOnly};
+}
+
+// A master window whose `init` takes no argument. The master windows have
+// no minimise or maximise button.
 template <typename Window>
 Entry master() {
     return {made<Window>(), WindowPlacement::InMainWindow,
-            [](QWidget& window, const TaskArgument&) { static_cast<Window&>(window).init(); }};
+            [](QWidget& window, const TaskArgument&) { static_cast<Window&>(window).init(); },
+            FrameButtons::CloseOnly};
 }
 
 // The client register: F6 in its code box opens the client picker, F9 the
@@ -72,7 +81,7 @@ Entry clientRegister() {
         const QString* opener = std::get_if<QString>(&argument);
         static_cast<Tor_frm&>(window).init(opener ? *opener : QString());
     };
-    return {create, WindowPlacement::InMainWindow, init};
+    return {create, WindowPlacement::InMainWindow, init, FrameButtons::CloseOnly};
 }
 
 const Entry& entryOf(const QString& className) {
@@ -99,12 +108,12 @@ const Entry& entryOf(const QString& className) {
         {u"Katagaki_frm"_s, master<Katagaki_frm>()},
         {u"Tor_frm"_s, clientRegister()},
         {u"Kensaku_frm"_s, {placeholder(u"検索"_s, {15075, 10050})}},
-        {u"Backup_frm"_s, {placeholder(u"BackUp"_s, {6180, 2280})}},
+        {u"Backup_frm"_s, closeOnlyPlaceholder(u"BackUp"_s, {6180, 2280})},
         {u"Kaisya_frm"_s, {made<Kaisya_frm>()}},
         {u"Tantou_frm"_s, {placeholder(u"業務資格"_s, {7815, 4635})}},
         {u"Color_frm"_s, {placeholder(u"区分"_s, {6825, 8130})}},
         {u"DMLabelSet_frm"_s, {placeholder(u"DMシール設定"_s, {9690, 8640})}},
-        {u"PrtStateSet_frm"_s, {placeholder(u"印刷設定"_s, {4800, 3765})}},
+        {u"PrtStateSet_frm"_s, closeOnlyPlaceholder(u"印刷設定"_s, {4800, 3765})},
         {u"PassSet_frm"_s, {placeholder(u"パスワード"_s, {6540, 2865})}},
         {u"ScreenSize_frm"_s, {placeholder(u"画面サイズ"_s, {6420, 2085})}},
         {u"ZipUpdate_frm"_s,
@@ -126,6 +135,10 @@ QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString
 
 WindowPlacement taskWindowPlacement(const QString& className) {
     return entryOf(className).placement;
+}
+
+FrameButtons taskWindowButtons(const QString& className) {
+    return entryOf(className).buttons;
 }
 
 void initTaskWindow(QWidget& window, const TaskArgument& argument) {

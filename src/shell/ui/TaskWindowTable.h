@@ -23,6 +23,12 @@ enum class WindowPlacement {
     OwnWindow,
 };
 
+// The buttons of a child window's title bar besides the close box.
+enum class FrameButtons {
+    MinimiseMaximise,
+    CloseOnly,
+};
+
 class TaskLauncher;
 
 // A new window of the class, its object name the class name. The launcher
@@ -30,6 +36,7 @@ class TaskLauncher;
 // std::logic_error for a class the table does not know.
 QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString& className);
 WindowPlacement taskWindowPlacement(const QString& className);
+FrameButtons taskWindowButtons(const QString& className);
 // Calls the window's preparing method `init` with the command's argument.
 void initTaskWindow(QWidget& window, const TaskArgument& argument);
 

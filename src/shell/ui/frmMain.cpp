@@ -4,6 +4,7 @@
 #include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/WindowFrame.h"
+#include "platform/ui/WindowScaling.h"
 #include "shell/core/TaskCommands.h"
 #include "shell/core/VersionText.h"
 #include "shell/ui/TaskLauncher.h"
@@ -48,6 +49,11 @@ frmMain::frmMain(AppContext& app)
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"VelmoaKadrelo"_s);
     m_area->setObjectName(u"MDIArea"_s);
+    // A child window larger than the area (a small screen, a main window
+    // made smaller) can be scrolled into view instead of lying under the
+    // status bar.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     new ui::FormLayout(*this, MainWindowSize);
     statusBar()->setObjectName(u"sbStatusBar"_s);
@@ -87,9 +93,8 @@ void frmMain::switchStyle(MenuStyle style) {
 }
 
 void frmMain::showVersionBox() {
-    m_app.ui.messageBox(
-        versionBoxText(KADRELO_VERSION_MAJOR, KADRELO_VERSION_MINOR, KADRELO_VERSION_PATCH),
-        u"Kadrelo"_s, ui::BoxIcon::None);
+    m_app.ui.messageBox(versionBoxText(QStringLiteral(KADRELO_VERSION)), u"Kadrelo"_s,
+                        ui::BoxIcon::None);
 }
 
 void frmMain::openHelpManual() {
@@ -122,6 +127,14 @@ MenuScreen* frmMain::menuScreen() const {
             return screen;
     }
     return nullptr;
+}
+
+bool frmMain::event(QEvent* event) {
+    // A menu command's status tip would replace the list of open windows
+    // while a menu is open; the commands carry no tips of their own.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
 }
 
 void frmMain::changeEvent(QEvent* event) {
@@ -220,6 +233,7 @@ void frmMain::openMenuScreen(bool scale) {
         screen = new menu_frm(m_app, *m_launcher);
     m_app.windows.addShared(screen, menuScreenClass(style), ui::WindowKind::Menu);
     QMdiSubWindow* frame = m_area->addSubWindow(screen, Qt::FramelessWindowHint);
+    ui::fitFrameToLayout(*screen);
     if (scale)
         FormScale(m_app.session, *screen);
     else

@@ -1,11 +1,14 @@
-// The message, question and wait windows as windows: their design, the keys
-// they take and the keys they leave alone. The dialog procedures that open
+// The message, question and wait windows as windows: their design, the room
+// they make for a long text, the keys they take and the keys they leave
+// alone. The dialog procedures that open
 // them are tested with the startup procedures.
 #include "platform/ui/Alert_frm.h"
 #include "platform/ui/Confirm_frm.h"
 #include "platform/ui/Message_frm.h"
+#include "platform/ui/WindowScaling.h"
 #include "support/WidgetTestApp.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -70,15 +73,54 @@ TEST_F(DialogWindowsTest, EscapeClosesNeitherTheMessageNorTheQuestion) {
     EXPECT_TRUE(question.firstChoiceSelected());
 }
 
-TEST_F(DialogWindowsTest, LongMessageShowsItsFirstLinesOnly) {
-    const QString longText = u"この案件は既に請求済みのため、削除できません。"_s.repeated(8);
-    Alert_frm alert(longText);
-    const QRect designed = alert.messageLabel().geometry();
+TEST_F(DialogWindowsTest, MessageGrowsToShowItsWholeText) {
+    const QString texts[] = {
+        u"コードは 1 から 32767 までの数で入力して下さい。"_s,
+        u"この案件は既に請求済みのため、削除できません。"_s.repeated(8),
+        u"画面を開けませんでした。\n3022 既に存在します。\n(Jutaku)"_s,
+    };
+    for (const double scale : {1.0, 0.9}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(scale));
+            Alert_frm alert(text);
+            scaleOnce(alert, scale);
+            const QPoint centre = alert.geometry().center();
+            alert.show();
+            const QLabel& label = alert.messageLabel();
+            EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+            EXPECT_GE(alert.okButton().y(), label.geometry().bottom());
+            EXPECT_TRUE(alert.rect().contains(alert.okButton().geometry()));
+            EXPECT_LE((alert.geometry().center() - centre).manhattanLength(), 2);
+        }
+    }
+}
+
+TEST_F(DialogWindowsTest, ShortMessageKeepsTheDesignSize) {
+    Alert_frm alert(u"登録しました。"_s);
     alert.show();
-    EXPECT_EQ(alert.messageLabel().geometry(), designed);
     EXPECT_EQ(alert.size(), QSize(398, 102));
-    EXPECT_TRUE(alert.messageLabel().wordWrap());
-    EXPECT_GT(alert.messageLabel().heightForWidth(designed.width()), designed.height());
+}
+
+TEST_F(DialogWindowsTest, QuestionWidensForALongQuestionOrChoice) {
+    struct Row {
+        QString question;
+        QString choice;
+    };
+    const QString longText = u"バックアップファイル「Zurizu.MDB」が見つかりました。取込みますか"_s;
+    for (const Row& row : {Row{longText, u"はい"_s}, Row{u"q"_s, longText}}) {
+        SCOPED_TRACE(row.question.toStdString());
+        Confirm_frm question(row.question, row.choice, u"いいえ"_s);
+        question.show();
+        const QFontMetrics frameText(question.frame().font());
+        EXPECT_GT(question.frame().width(), frameText.horizontalAdvance(row.question));
+        const QRadioButton& first = question.firstChoice();
+        EXPECT_GE(first.width(), first.sizeHint().width());
+        EXPECT_LE(question.frame().geometry().right(), question.okButton().geometry().right());
+        EXPECT_TRUE(question.rect().contains(question.okButton().geometry()));
+    }
+    Confirm_frm plain(u"削除しますか。"_s, u"はい"_s, u"いいえ"_s);
+    plain.show();
+    EXPECT_EQ(plain.size(), QSize(440, 147));
 }
 
 TEST_F(DialogWindowsTest, QuestionFocusesOkAndMovesBetweenChoicesByKeys) {

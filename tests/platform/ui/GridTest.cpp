@@ -1,8 +1,10 @@
 // The grid: its copy text, empty lists, sorting with a totals row, hidden
-// columns, current-cell numbering, clicks and keys, and the speed of a
-// large fill.
+// columns, current-cell numbering, clicks and keys, rows as high as its
+// font, and the speed of a large fill.
 #include "platform/ui/Grid.h"
 
+#include "platform/ui/DialogLook.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "support/WidgetTestApp.h"
 
 #include <QElapsedTimer>
@@ -398,3 +400,29 @@ TEST_F(GridTest, HundredThousandRowsFillWellUnderASecond) {
 }
 
 } // namespace
+
+// The business contents' kind grid is 1605 twips high for its header and
+// five kinds at the entry windows' 9.75 pt, and its item list shows nine
+// rows in 2460 twips.
+TEST_F(GridTest, RowsFollowTheFontSoTheDesignHeightHoldsItsRows) {
+    struct Row {
+        double heightTwips;
+        int rowsShown; // the header row included
+    };
+    for (const Row& row : {Row{1605, 6}, Row{2460, 9}}) {
+        for (const double scale : {1.0, 0.9}) {
+            SCOPED_TRACE(std::to_string(row.heightTwips) + " at " + std::to_string(scale));
+            Grid grid;
+            QFont font = kadrelo::ui::designFont(9.75 * scale);
+            grid.setFont(font);
+            fill(grid, {{u"A"_s, 2000}}, std::vector<QStringList>(20, QStringList{u"あ"_s}));
+            grid.resize(1000, kadrelo::ui::twipsToPixels(row.heightTwips, scale));
+            grid.show();
+            const int rowHeight = grid.rowHeightPixels();
+            EXPECT_EQ(grid.horizontalHeader()->height(), rowHeight);
+            EXPECT_EQ(grid.rowHeight(0), rowHeight);
+            EXPECT_GE(grid.viewport()->height() / rowHeight + 1, row.rowsShown);
+            EXPECT_GE(rowHeight, QFontMetrics(font).ascent()) << "a line of text fits";
+        }
+    }
+}

@@ -218,6 +218,19 @@ TEST_F(WorkWindowTest, FocusColoursAndSelectionOnEntry) {
     EXPECT_EQ(button->palette().color(QPalette::Button), colours.button);
     EXPECT_EQ(combo->palette().color(QPalette::Base), colours.input);
 
+    // A button or combo out of the Tab order, focused by a click.
+    auto* walk = new QPushButton(u"次へ"_s, window.get());
+    auto* kind = new QComboBox(window.get());
+    for (QWidget* control : {static_cast<QWidget*>(walk), static_cast<QWidget*>(kind)}) {
+        control->setFocusPolicy(Qt::ClickFocus);
+        control->show();
+    }
+    walk->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(walk->palette().color(QPalette::Button), colours.buttonFocus);
+    kind->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(walk->palette().color(QPalette::Button), colours.button);
+    EXPECT_EQ(kind->palette().color(QPalette::Button), colours.input);
+
     // A read-only box is no entry field: no colour, no selection.
     first->setReadOnly(true);
     const QColor before = first->palette().color(QPalette::Base);

@@ -12,11 +12,14 @@
 #include "shell/ui/WindowMenu.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -275,6 +278,12 @@ TEST_F(FrmMainTest, StyleSwitch) {
     EXPECT_EQ(session().gMenuType, 1);
     EXPECT_FALSE(isScaled(*menu())) << "the Edo command shows its screen unscaled";
     EXPECT_TRUE(menu()->groupImage(3).art().on);
+    // At its design size, its frame around it, its background filling it.
+    const QSize design = ui::FormLayout::of(*menu())->designSize().toPixels(1, 1);
+    EXPECT_EQ(menu()->size(), design);
+    EXPECT_EQ(menu()->parentWidget()->size(), design);
+    EXPECT_TRUE(menu()->parentWidget()->isVisible());
+    EXPECT_EQ(menu()->childrenRect(), QRect(QPoint(0, 0), design));
 
     const QPointer<MenuScreen> before = menu();
     choose(u"samurai"_s);
@@ -364,6 +373,10 @@ TEST_F(FrmMainTest, StatusBarAndWindowMenuListTheChildWindows) {
     choose(u"Carte"_s);
     choose(u"Mitumori"_s);
     EXPECT_EQ(main->statusBar()->currentMessage(), u"カルテ入力 - 見積入力 - "_s);
+    // An open menu shows the status tip of the command under the pointer
+    // through the menu bar that opened it.
+    action(u"Jutaku"_s).showStatusText(main->menuBar());
+    EXPECT_EQ(main->statusBar()->currentMessage(), u"カルテ入力 - 見積入力 - "_s);
 
     auto* windowMenu = main->findChild<WindowMenu*>(u"mnuWindow"_s);
     ASSERT_NE(windowMenu, nullptr);
@@ -445,8 +458,66 @@ TEST_F(FrmMainTest, MasterCommandsOpenTheRealWindows) {
         QWidget* window = shared(windowClass);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(qobject_cast<PlaceholderWindow*>(window), nullptr);
+        // The blue title at its design size of 14.25 pt.
+        if (const auto* title = window->findChild<QLabel*>(u"Title"_s)) {
+            EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 14.25);
+        }
         closeWindow(window);
     }
+}
+
+TEST_F(FrmMainTest, WorkWindowsOpenInsideTheMainWindowWithTheirFrameButtons) {
+    // The master windows, the print settings and the backup have no
+    // minimise or maximise button.
+    const QStringList closeOnly{u"newBunrui_frm"_s,   u"BNaiyo_frm"_s,   u"TatekaeKubun_frm"_s,
+                                u"KeihiKubun_frm"_s,  u"Katagaki_frm"_s, u"Tor_frm"_s,
+                                u"PrtStateSet_frm"_s, u"Backup_frm"_s};
+    for (const double scale : {1.0, 0.9}) {
+        session().gScale = Currency::fromRaw(std::int64_t(scale * 10000));
+        openMainWindow();
+        const QRect room = main->mdiArea().viewport()->rect();
+        for (const TaskCommand& command : taskCommands()) {
+            SCOPED_TRACE(command.name.toStdString() + " at " + std::to_string(scale));
+            choose(command.name);
+            QWidget* window = shared(targetWindowClass(command, session().gNyukinKubun));
+            ASSERT_NE(window, nullptr);
+            auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(room.contains(frame->geometry()))
+                << "frame " << frame->geometry().height() << " high in " << room.height();
+            EXPECT_LE((frame->geometry().center() - room.center()).manhattanLength(), 2);
+            EXPECT_EQ(frame->widget()->size(), ui::FormLayout::of(*window)->clientSize());
+            const bool minMax = !closeOnly.contains(window->objectName());
+            EXPECT_EQ(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), minMax);
+            EXPECT_EQ(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), minMax);
+            EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            closeWindow(window);
+        }
+        windows.closeAll();
+        settle();
+        main.reset();
+    }
+}
+
+TEST_F(FrmMainTest, ContentsWindowOpensItsOwnHelpPage) {
+    openMainWindow();
+    choose(u"Naiyo"_s);
+    QWidget* window = shared(u"BNaiyo_frm"_s);
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F12);
+    const auto help = services.callsOf(CallKind::ShowHelp);
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help.front().texts, QStringList{u"10025"_s});
+    EXPECT_TRUE(QFileInfo::exists(data.folder.path() + u"/Help/10025.html"_s));
+}
+
+TEST_F(FrmMainTest, AWindowLargerThanTheAreaCanBeScrolledIntoView) {
+    openMainWindow();
+    choose(u"kensaku"_s);
+    main->resize(600, 400);
+    settle();
+    EXPECT_TRUE(main->mdiArea().verticalScrollBar()->isVisible());
+    EXPECT_TRUE(main->mdiArea().horizontalScrollBar()->isVisible());
 }
 
 TEST_F(FrmMainTest, NewClientFromThePickerOpensTheClientRegister) {
