@@ -1,4 +1,7 @@
-// kadrelo-initdb DIR [--password PASSWORD]: makes a new data folder.
+// kadrelo-initdb DIR: makes a new data folder. The initial login password
+// comes from standard input (see PasswordInput.h).
+#include "PasswordInput.h"
+
 #include "platform/db/DbError.h"
 #include "startup/core/DataFolder.h"
 
@@ -12,17 +15,21 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Makes a new Kadrelo data folder."_s);
+    parser.setApplicationDescription(
+        u"Makes a new Kadrelo data folder. The initial login password is typed at the prompt, "
+        u"or given as the first line of standard input; empty gives \"1\"."_s);
     parser.addHelpOption();
     parser.addPositionalArgument(u"folder"_s, u"the data folder to make"_s);
-    QCommandLineOption password(u"password"_s, u"the initial login password (default 1)"_s,
-                                u"password"_s, QString::fromUtf16(kadrelo::DefaultLoginPassword));
-    parser.addOption(password);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
+    const std::optional<QString> password = kadrelo::initdb::readInitialPassword(stdin, stderr);
+    if (!password) {
+        std::fputs("kadrelo-initdb: the two passwords differ; nothing was made\n", stderr);
+        return 1;
+    }
     try {
-        kadrelo::createDataFolder(parser.positionalArguments().front(), parser.value(password));
+        kadrelo::createDataFolder(parser.positionalArguments().front(), *password);
     } catch (const kadrelo::db::DbError& error) {
         std::fprintf(stderr, "kadrelo-initdb: %s\n", qPrintable(error.description()));
         return 1;

@@ -45,6 +45,24 @@ int titleColumn(int exportedCount) {
     return std::max(1, exportedCount / 2);
 }
 
+// Formats the grid's text columns as text on the sheet rows from the header
+// row to lastRow; the grid's first exported column lands on firstColumn.
+void formatTextColumns(sheet::Sheet& sheet, const ExportGrid& grid,
+                       const std::vector<int>& exported, int firstColumn, int lastRow) {
+    for (std::size_t k = 0; k < exported.size(); ++k) {
+        if (keptAsText(grid, exported[k]))
+            sheet.setNumberFormat(
+                columnRange(firstColumn + static_cast<int>(k), ExportedGridFirstRow, lastRow),
+                QString::fromUtf16(TextFormat));
+    }
+}
+
+void appendRow(QStringList& texts, const ExportGrid& grid, const std::vector<int>& exported,
+               int row) {
+    for (const int column : exported)
+        texts << grid.text(row, column);
+}
+
 } // namespace
 
 QString ExportGrid::text(int row, int column) const {
@@ -73,50 +91,40 @@ void writeGridSheet(sheet::Sheet& sheet, QDate today, const QString& title, cons
     const int rowCount = static_cast<int>(grid.rows.size());
     if (rowCount == 0 || n == 0)
         return;
-    const int lastRow = ExportedGridFirstRow + rowCount - 1;
-    for (int k = 1; k <= n; ++k) {
-        if (keptAsText(grid, exported[static_cast<std::size_t>(k - 1)]))
-            sheet.setNumberFormat(columnRange(k, ExportedGridFirstRow, lastRow),
-                                  QString::fromUtf16(TextFormat));
-    }
+    formatTextColumns(sheet, grid, exported, 1, ExportedGridFirstRow + rowCount - 1);
     std::vector<QStringList> block(static_cast<std::size_t>(rowCount));
-    for (int row = 0; row < rowCount; ++row) {
-        for (const int column : exported)
-            block[static_cast<std::size_t>(row)] << grid.text(row, column);
-    }
+    for (int row = 0; row < rowCount; ++row)
+        appendRow(block[static_cast<std::size_t>(row)], grid, exported, row);
     sheet.setCells(cell(ExportedGridFirstRow, 1), block);
 }
 
 void writeGrid2Sheet(sheet::Sheet& sheet, QDate today, const QString& title,
                      const QString& caption1, const QString& caption2, const ExportGrid& grid1,
                      const ExportGrid& grid2) {
-    const std::vector<int> exported = exportedColumns(grid1);
-    const int n = static_cast<int>(exported.size());
+    // Each grid keeps its own columns: the two grids of a window (bills and
+    // payments) have different ones.
+    const std::vector<int> exported1 = exportedColumns(grid1);
+    const std::vector<int> exported2 = exportedColumns(grid2);
+    const int n = static_cast<int>(exported1.size());
+    const int secondFirstColumn = n + 3;
     writeDateLine(sheet, today);
     writeTitle(sheet, titleColumn(n), title + u"("_s + caption1 + u")"_s, DoubleTitleFontSize);
-    writeTitle(sheet, n + n / 2 + 2, title + u"("_s + caption2 + u")"_s, DoubleTitleFontSize);
+    writeTitle(sheet, secondFirstColumn - 1 + titleColumn(static_cast<int>(exported2.size())),
+               title + u"("_s + caption2 + u")"_s, DoubleTitleFontSize);
 
     const int rowCount = static_cast<int>(std::max(grid1.rows.size(), grid2.rows.size()));
-    if (rowCount == 0 || n == 0)
+    if (rowCount == 0 || (exported1.empty() && exported2.empty()))
         return;
     const int lastRow = ExportedGridFirstRow + rowCount - 1;
-    const int secondOffset = n + 2;
-    for (int k = 1; k <= n; ++k) {
-        if (!keptAsText(grid1, exported[static_cast<std::size_t>(k - 1)]))
-            continue;
-        const QString text = QString::fromUtf16(TextFormat);
-        sheet.setNumberFormat(columnRange(k, ExportedGridFirstRow, lastRow), text);
-        sheet.setNumberFormat(columnRange(k + secondOffset, ExportedGridFirstRow, lastRow), text);
-    }
+    formatTextColumns(sheet, grid1, exported1, 1, lastRow);
+    formatTextColumns(sheet, grid2, exported2, secondFirstColumn, lastRow);
     // Both grids in one block, the two columns between them left empty.
     std::vector<QStringList> block(static_cast<std::size_t>(rowCount));
     for (int row = 0; row < rowCount; ++row) {
         QStringList& texts = block[static_cast<std::size_t>(row)];
-        for (const int column : exported)
-            texts << grid1.text(row, column);
+        appendRow(texts, grid1, exported1, row);
         texts << QString() << QString();
-        for (const int column : exported)
-            texts << grid2.text(row, column);
+        appendRow(texts, grid2, exported2, row);
     }
     sheet.setCells(cell(ExportedGridFirstRow, 1), block);
 }

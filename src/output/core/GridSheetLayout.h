@@ -41,9 +41,9 @@ std::vector<int> exportedColumns(const ExportGrid& grid);
 void writeGridSheet(sheet::Sheet& sheet, QDate today, const QString& title, const QString& text1,
                     const QString& text2, const ExportGrid& grid);
 
-// Two grids side by side, each under its own title: the first in columns 1
-// to n, the second from column n + 3 on, both with the first grid's choice
-// of columns and alignments; the shorter grid leaves its missing rows empty.
+// Two grids side by side, each under its own title and with its own choice
+// of columns and alignments: the first in columns 1 to n, the second from
+// column n + 3 on; the shorter grid leaves its missing rows empty.
 void writeGrid2Sheet(sheet::Sheet& sheet, QDate today, const QString& title,
                      const QString& caption1, const QString& caption2, const ExportGrid& grid1,
                      const ExportGrid& grid2);

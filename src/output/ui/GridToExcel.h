@@ -26,7 +26,7 @@ namespace kadrelo::output {
 // True when the workbook was made and handed to the desktop to open.
 bool GridToExcel(AppContext& app, sheet::SheetEngine& engine, const QString& title,
                  const QString& text1, const QString& text2, ui::Grid& grid);
-// Two grids side by side, the second read with the first one's columns.
+// Two grids side by side, each with its own columns.
 bool Grid2ToExcel(AppContext& app, sheet::SheetEngine& engine, const QString& title,
                   const QString& caption1, const QString& caption2, ui::Grid& grid1,
                   ui::Grid& grid2);

@@ -65,7 +65,7 @@ ListQuery clientSearchQuery(const ClientSearchTexts& texts) {
         if (const QString text = trimBlanks(typed); !text.isEmpty())
             addCondition(query.sql, query.params, field, u'*' + typedPattern(text) + u'*');
     }
-    query.sql += u" ORDER BY Kana, Code"_s;
+    query.sql += u" ORDER BY Kana COLLATE KANA_READING, Code"_s;
     return query;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/Kana.h"
 
 #include <array>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -77,17 +78,29 @@ constexpr std::array<KanaRow, 55> KanaRows{{
     {u'ょ', u"LYO", '9', true},
 }};
 
+// The small kana that the kana keyboard types into a half-width box as
+// their full-size letters.
+constexpr std::u16string_view KeyboardFullSizeKana = u"ぁぃぅぇゃ";
+
 KanaKey keyOf(const QString& caption, KanaKeyKind kind, const QString& halfWidth = {}) {
     KanaKey key;
     key.caption = caption;
     key.kind = kind;
     key.halfWidth = halfWidth;
+    key.keyboardHalfWidth = halfWidth;
     return key;
+}
+
+QString halfWidthKatakana(char16_t hiragana) {
+    return toHalfWidth(toKatakana(QString(QChar(hiragana))));
 }
 
 KanaKey kanaOf(const KanaRow& row) {
     const QString caption(QChar(row.kana));
-    KanaKey key = keyOf(caption, KanaKeyKind::Kana, toHalfWidth(toKatakana(caption)));
+    KanaKey key = keyOf(caption, KanaKeyKind::Kana, halfWidthKatakana(row.kana));
+    // Each of these small kana comes just before its full-size one.
+    if (KeyboardFullSizeKana.find(row.kana) != std::u16string_view::npos)
+        key.keyboardHalfWidth = halfWidthKatakana(row.kana + 1);
     key.romaji = QString::fromUtf16(row.romaji);
     key.kanaKeyVk = row.keyVk;
     key.kanaKeyShifted = row.shifted;

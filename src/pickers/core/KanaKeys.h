@@ -49,6 +49,10 @@ struct KanaKey {
     // Kana, voicing marks, digits and the space: the text appended to a
     // box that takes half-width text.
     QString halfWidth;
+    // The same text as the stand-alone kana keyboard types it: ぁ ぃ ぅ ぇ
+    // and ゃ come as their full-size letters ("ｱ", "ﾔ"), the other small
+    // kana in their small forms, every other key as halfWidth.
+    QString keyboardHalfWidth;
     // Digits, ー and the keys without text: the key sent by romaji input
     // and by kana-keyboard input.
     int romajiVk = 0;

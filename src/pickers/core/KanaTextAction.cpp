@@ -17,6 +17,7 @@ TextAction caretToEnd() {
 bool appends(KanaKeyKind kind, TextTarget target) {
     switch (target) {
     case TextTarget::Reading:
+    case TextTarget::KeyboardHalfWidth:
         return kind == KanaKeyKind::Kana || kind == KanaKeyKind::Voicing ||
                kind == KanaKeyKind::Digit || kind == KanaKeyKind::Space;
     case TextTarget::PhoneDigits:
@@ -33,7 +34,10 @@ TextAction textActionOf(int keyIndex, TextTarget target) {
     const KanaKey& key = kanaKey(keyIndex);
     if (key.kind == KanaKeyKind::Editing)
         return {TextAction::Kind::SendKey, {}, key.romajiVk};
-    return appends(key.kind, target) ? appendText(key.halfWidth) : caretToEnd();
+    if (!appends(key.kind, target))
+        return caretToEnd();
+    return appendText(target == TextTarget::KeyboardHalfWidth ? key.keyboardHalfWidth
+                                                              : key.halfWidth);
 }
 
 } // namespace kadrelo::pickers

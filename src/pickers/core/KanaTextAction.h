@@ -9,9 +9,13 @@
 namespace kadrelo::pickers {
 
 enum class TextTarget {
-    // A reading box (input-method mode half-width katakana): the
-    // half-width kana, marks, digits and the space.
+    // The client picker's reading box: the half-width kana (small kana in
+    // their small forms), marks, digits and the space.
     Reading,
+    // A half-width box (input-method mode half-width katakana) of the kana
+    // keyboard's target window: as Reading, but in the keyboard's own
+    // forms (KanaKey::keyboardHalfWidth).
+    KeyboardHalfWidth,
     // The phone-number boxes of the client picker: digits only.
     PhoneDigits,
     // Any other box of the kana keyboard's target window: digits and the

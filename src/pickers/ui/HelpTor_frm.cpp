@@ -15,6 +15,7 @@
 #include "platform/ui/Navigation.h"
 #include "platform/ui/TwipsGeometry.h"
 #include "platform/ui/WindowControls.h"
+#include "startup/core/Catalog.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
 
@@ -32,8 +33,16 @@ namespace kadrelo {
 
 namespace {
 
-constexpr int PhonePartLength = 4;
-constexpr int MobileLength = 13;
+// The Tor field each search box looks in, by SearchBox.
+constexpr std::array<const char16_t*, 6> SearchedFields{u"Kana", u"Namae", u"Tel0",
+                                                        u"Tel1", u"Tel2",  u"Keitai"};
+
+// As many characters as the field holds Shift-JIS bytes: a text that fits
+// the field is never cut, and a pasted text of any size cannot stall the
+// search.
+int searchBoxLength(HelpTor_frm::SearchBox box) {
+    return schema::findField(u"Tor", QStringView(SearchedFields[box]))->size;
+}
 
 QLabel* caption(QWidget& window, const QString& text, QRect place) {
     auto* label = new QLabel(text, &window);
@@ -62,9 +71,10 @@ HelpTor_frm::HelpTor_frm(AppContext& app, QWidget* parent)
       m_delivery(std::make_unique<pickers::QtKeyDelivery>()) {
     setObjectName(windowClassName());
     setWindowTitle(u"さがす"_s);
-    for (QLineEdit*& box : m_boxes) {
-        box = new QLineEdit(this);
-        box->installEventFilter(this);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i] = new QLineEdit(this);
+        m_boxes[i]->setMaxLength(searchBoxLength(static_cast<SearchBox>(i)));
+        m_boxes[i]->installEventFilter(this);
     }
     m_boxes[KanaBox]->setObjectName(u"KensakuKana"_s);
     m_boxes[NameBox]->setObjectName(u"KensakuKanji"_s);
@@ -72,10 +82,8 @@ HelpTor_frm::HelpTor_frm(AppContext& app, QWidget* parent)
     m_boxes[KeitaiBox]->setObjectName(u"KensakuKeitai"_s);
     pickers::setImeMode(*m_boxes[KanaBox], pickers::ImeMode::HalfKatakana);
     pickers::setImeMode(*m_boxes[NameBox], pickers::ImeMode::Hiragana);
-    for (const SearchBox box : {Tel0Box, Tel1Box, Tel2Box, KeitaiBox}) {
+    for (const SearchBox box : {Tel0Box, Tel1Box, Tel2Box, KeitaiBox})
         pickers::setImeMode(*m_boxes[box], pickers::ImeMode::Off);
-        m_boxes[box]->setMaxLength(box == KeitaiBox ? MobileLength : PhonePartLength);
-    }
     ui::setControlArray(u"Btn"_s, {m_searchButton, m_registerButton});
     for (QPushButton* pushButton : {m_clearButton, m_searchButton, m_registerButton})
         pushButton->installEventFilter(this);

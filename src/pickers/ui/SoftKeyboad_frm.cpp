@@ -84,8 +84,8 @@ void SoftKeyboad_frm::typeInto(QWidget& box, int index) {
         typeKeystrokes(box, index);
         break;
     case pickers::ImeMode::HalfKatakana:
-        pickers::applyTextAction(*m_delivery, box,
-                                 pickers::textActionOf(index, pickers::TextTarget::Reading));
+        pickers::applyTextAction(
+            *m_delivery, box, pickers::textActionOf(index, pickers::TextTarget::KeyboardHalfWidth));
         break;
     case pickers::ImeMode::NoControl:
     case pickers::ImeMode::Off:

@@ -73,15 +73,18 @@ TEST(GridSheetLayoutTest, TitleStandsOverTheMiddleOfTheExportedColumns) {
     }
 }
 
-TEST(GridSheetLayoutTest, TwoGridsSideBySideWithTheFirstGridsColumns) {
+// The bills and the payments of a window have different columns: each grid
+// goes out with its own.
+TEST(GridSheetLayoutTest, TwoGridsSideBySideEachWithItsOwnColumns) {
     ExportGrid billed;
     billed.columns = {{900, false}, {1, false}, {1200, true}};
     billed.rows = {{u"日付"_s, u"No"_s, u"請求額"_s},
                    {u"04/01"_s, u"1"_s, u"10,000"_s},
                    {u"04/15"_s, u"2"_s, u"5,000"_s}};
     ExportGrid paid;
-    paid.columns = {{900, false}, {1, false}};
-    paid.rows = {{u"日付"_s, u"No"_s}, {u"04/20"_s, u"9"_s}};
+    paid.columns = {{1, false}, {900, false}, {1100, true}, {700, false}};
+    paid.rows = {{u"No"_s, u"日付"_s, u"入金額"_s, u"種別"_s},
+                 {u"9"_s, u"04/20"_s, u"5,000"_s, u"振込"_s}};
     MemorySheet sheet;
     kadrelo::output::writeGrid2Sheet(sheet, Today, u"請求入金一覧表"_s, u"請求"_s, u"入金"_s,
                                      billed, paid);
@@ -95,17 +98,25 @@ A6 format @
 B6 "請求額"
 E6 "日付"
 E6 format @
+F6 "入金額"
+G6 "種別"
+G6 format @
 A7 "04/01"
 A7 format @
 B7 10000
 B7 format #,##0
 E7 "04/20"
 E7 format @
+F7 5000
+F7 format #,##0
+G7 "振込"
+G7 format @
 A8 "04/15"
 A8 format @
 B8 5000
 B8 format #,##0
 E8 format @
+G8 format @
 )-"_s.toStdString());
 }
 

@@ -34,7 +34,6 @@ namespace {
 class GridToExcelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kadrelo::testing::widgetTestApp();
         session.setClock([] { return QDateTime(QDate(2024, 4, 1), QTime(10, 0)); });
         // Code, a hidden key, name, amount (right-aligned); three rows.
         grid.setCols(4);
@@ -60,6 +59,8 @@ protected:
             QDir(QFileInfo(file).path()).removeRecursively();
     }
 
+    // Before the grid, which is a widget.
+    QApplication& qtApp = kadrelo::testing::widgetTestApp();
     kadrelo::Session session;
     kadrelo::ui::ScriptedUiServices ui;
     kadrelo::ui::WindowRegistry windows;
@@ -97,7 +98,7 @@ TEST_F(GridToExcelTest, WritesTheLayoutAndHandsTheFileToTheDesktop) {
     EXPECT_EQ(engine.openSheets(), 0);
 }
 
-TEST_F(GridToExcelTest, TheSpreadsheetProgramsFileReopensWithTheValues) {
+TEST_F(GridToExcelTest, LibreOfficeWritesAFileThatReopensWithTheValues) {
     kadrelo::sheet::LibreOfficeEngine engine;
     ASSERT_TRUE(kadrelo::output::GridToExcel(app, engine, u"検索一覧表"_s, u"山田"_s,
                                              u"2024/03/01～2024/03/31"_s, grid));
@@ -114,22 +115,27 @@ TEST_F(GridToExcelTest, TheSpreadsheetProgramsFileReopensWithTheValues) {
 }
 
 TEST_F(GridToExcelTest, TwoGridsGoSideBySide) {
+    // Its own columns: the first hidden, the last an amount.
     Grid paid;
     paid.setCols(4);
     for (int col = 0; col < 4; ++col)
         paid.setTextMatrix(0, col, u"入金%1"_s.arg(col));
-    paid.setDataRows({{u"04/20"_s, u"9"_s, u"振込"_s, u"5,000"_s}});
+    paid.setColWidthTwips(0, 1);
+    paid.setColAlignment(3, GridAlignment::Right);
+    paid.setDataRows({{u"9"_s, u"04/20"_s, u"振込"_s, u"5,000"_s}});
     kadrelo::sheet::MemorySheetEngine engine;
     EXPECT_TRUE(kadrelo::output::Grid2ToExcel(app, engine, u"請求入金一覧表"_s, u"請求"_s,
                                               u"入金"_s, grid, paid));
     QFile saved(openedFile());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString dump = QString::fromUtf8(saved.readAll());
-    for (const QString& line : {u"A2 \"請求入金一覧表(請求)\""_s, u"F2 \"請求入金一覧表(入金)\""_s,
-                                u"F6 \"入金0\""_s, u"G6 \"入金2\""_s, u"H7 5000"_s}) {
+    for (const QString& line :
+         {u"A2 \"請求入金一覧表(請求)\""_s, u"F2 \"請求入金一覧表(入金)\""_s, u"F6 \"入金1\""_s,
+          u"G6 \"入金2\""_s, u"H6 \"入金3\""_s, u"F7 \"04/20\""_s, u"H7 5000"_s}) {
         EXPECT_TRUE(dump.contains(line + u"\n"_s)) << line.toStdString() << "\n"
                                                    << dump.toStdString();
     }
+    EXPECT_FALSE(dump.contains(u"入金0"_s)) << dump.toStdString();
     EXPECT_EQ(grid.row(), 3);
     EXPECT_EQ(paid.row(), 1);
 }

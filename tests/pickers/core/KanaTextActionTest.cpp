@@ -74,4 +74,31 @@ TEST(KanaTextActionTest, EveryKanaHasItsHalfWidthText) {
     EXPECT_EQ(typed, expected);
 }
 
+// The small kana: the picker's reading box gets all nine in their small
+// forms, while the kana keyboard types ぁ ぃ ぅ ぇ ゃ as full-size letters.
+// Every other key types the same on both.
+TEST(KanaTextActionTest, SmallKanaOnThePadAndOnTheKeyboard) {
+    const struct {
+        int key;
+        QString pad;
+        QString keyboard;
+    } rows[] = {
+        {46, u"ｧ"_s, u"ｱ"_s}, {47, u"ｨ"_s, u"ｲ"_s}, {48, u"ｩ"_s, u"ｳ"_s},
+        {49, u"ｪ"_s, u"ｴ"_s}, {50, u"ｫ"_s, u"ｫ"_s}, {51, u"ｯ"_s, u"ｯ"_s},
+        {52, u"ｬ"_s, u"ﾔ"_s}, {53, u"ｭ"_s, u"ｭ"_s}, {54, u"ｮ"_s, u"ｮ"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(kanaKey(row.key).caption.toStdString());
+        EXPECT_EQ(textActionOf(row.key, TextTarget::Reading).text, row.pad);
+        EXPECT_EQ(textActionOf(row.key, TextTarget::KeyboardHalfWidth).text, row.keyboard);
+    }
+    for (int key = 0; key < KanaKeyCount; ++key) {
+        if (key < 46 || key > 54) {
+            SCOPED_TRACE(kanaKey(key).caption.toStdString());
+            EXPECT_EQ(textActionOf(key, TextTarget::KeyboardHalfWidth),
+                      textActionOf(key, TextTarget::Reading));
+        }
+    }
+}
+
 } // namespace

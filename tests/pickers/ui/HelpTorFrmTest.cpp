@@ -186,6 +186,30 @@ TEST_F(HelpTorFrmTest, HiraganaInTheReadingBoxFindsTheHalfWidthReadings) {
     EXPECT_EQ(kana.text(), u"ﾀﾅｶ"_s);
 }
 
+// A pasted text of any size is cut to as many characters as the box's
+// field holds, so the search stays quick.
+TEST_F(HelpTorFrmTest, SearchBoxesTakeAtMostTheirFieldsLength) {
+    showPicker();
+    const struct {
+        HelpTor_frm::SearchBox box;
+        int length;
+    } rows[] = {
+        {HelpTor_frm::KanaBox, 20}, {HelpTor_frm::NameBox, 50}, {HelpTor_frm::Tel0Box, 4},
+        {HelpTor_frm::Tel1Box, 4},  {HelpTor_frm::Tel2Box, 4},  {HelpTor_frm::KeitaiBox, 13},
+    };
+    QApplication::clipboard()->setText(u"ﾔﾏﾀﾞ"_s + QString(100'000, u'9'));
+    for (const auto& row : rows) {
+        QLineEdit& pasted = box(row.box);
+        pasted.setFocus();
+        pasted.paste();
+        EXPECT_EQ(pasted.text().size(), row.length) << pasted.objectName().toStdString();
+        if (row.box != HelpTor_frm::KanaBox)
+            pasted.clear();
+    }
+    picker->SearchClients();
+    EXPECT_EQ(picker->list().rows(), 0);
+}
+
 TEST_F(HelpTorFrmTest, EnterWalksTheBoxesToTheSearchButton) {
     showPicker();
     const HelpTor_frm::SearchBox chain[] = {HelpTor_frm::KanaBox, HelpTor_frm::NameBox,
