@@ -1,0 +1,96 @@
+#include "commission/core/CaseRecordWrites.h"
+
+#include "commission/core/LineKind.h"
+#include "commission/core/LineRecompute.h"
+#include "platform/text/TypedDate.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::commission {
+
+namespace {
+
+// The intake's own line of the kind: the intake's line 1, of its client.
+DnoDEda intakesLine(const db::Database& db, LineKind kind, std::int32_t udno,
+                    std::int32_t torCode) {
+    return traitsOf(kind).ownLine(db, udno, 1, torCode);
+}
+
+bool openIrai(Session& session, LineKind kind, std::int32_t dno, Currency iraiGaku,
+              std::int32_t torCode, std::int16_t sikaku) {
+    db::Database& db = session.db();
+    db::Transaction tx(db);
+    const DnoDEda line = intakesLine(db, kind, dno, torCode);
+    if (line.dno == 0)
+        return false;
+    db.execute(u"UPDATE %1 SET IraiGaku = ?, Sikaku = ? WHERE Dno = ? AND DEda = ?"_s.arg(
+                   traitsOf(kind).lineTable),
+               {iraiGaku, sikaku, line.dno, line.deda});
+    recomputeLine(session, kind, line.dno, line.deda);
+    tx.commit();
+    return true;
+}
+
+} // namespace
+
+bool PutUkeNyukin(db::Database& db, std::int32_t dno, std::int32_t torCode, Currency amount) {
+    return db.execute(u"UPDATE Uketuke SET Nyukin = ? WHERE Dno = ? AND TorCode = ? AND Eda = 1"_s,
+                      {amount, dno, torCode}) > 0;
+}
+
+void PutGyomu(db::Database& db, std::int32_t dno, std::int32_t torCode, std::int32_t bcode,
+              std::int32_t code, std::int16_t kubun, std::int16_t sikaku) {
+    db::Transaction tx(db);
+    for (LineKind kind : {LineKind::Commission, LineKind::Estimate}) {
+        const DnoDEda line = intakesLine(db, kind, dno, torCode);
+        if (line.dno == 0)
+            continue;
+        db.execute(u"UPDATE %1 SET BCode = ?, Code = ?, Kubun = ?, Sikaku = ? "
+                   u"WHERE Dno = ? AND DEda = ?"_s.arg(traitsOf(kind).lineTable),
+                   {bcode, code, kubun, sikaku, line.dno, line.deda});
+    }
+    tx.commit();
+}
+
+bool PutJutKosin(db::Database& db, std::int32_t dno, std::int32_t torCode, QStringView startText,
+                 QStringView endText, std::int16_t kosinN, std::int16_t kosinT) {
+    const std::optional<QDate> start = parseTypedDate(startText);
+    const std::optional<QDate> end = parseTypedDate(endText);
+    if (!start || !end)
+        return false;
+    db::Transaction tx(db);
+    const DnoDEda line = intakesLine(db, LineKind::Commission, dno, torCode);
+    if (line.dno == 0)
+        return false;
+    db.execute(u"UPDATE Jutaku SET KosinN = ?, KosinT = ?, KosinYoteiBi = ?, EKosinYoteiBi = ? "
+               u"WHERE Dno = ? AND DEda = ?"_s,
+               {kosinN, kosinT, *start, *end, line.dno, line.deda});
+    tx.commit();
+    return true;
+}
+
+bool BNaiyoHindo(db::Database& db, std::int32_t bcode, std::int32_t code, std::int16_t kubun,
+                 QStringView sign) {
+    if (sign == u"+") {
+        return db.execute(u"UPDATE BNaiyo SET Hindo = IFNULL(Hindo, 0) + 1 "
+                          u"WHERE BCode = ? AND Code = ? AND Kubun = ? AND IFNULL(Hindo, 0) < ?"_s,
+                          {bcode, code, kubun, std::numeric_limits<std::int16_t>::max()}) > 0;
+    }
+    return db.execute(u"UPDATE BNaiyo SET Hindo = Hindo - 1 "
+                      u"WHERE BCode = ? AND Code = ? AND Kubun = ? AND Hindo > 0"_s,
+                      {bcode, code, kubun}) > 0;
+}
+
+bool OpenMitIrai(Session& session, std::int32_t dno, Currency iraiGaku, std::int32_t torCode,
+                 std::int16_t sikaku) {
+    return openIrai(session, LineKind::Estimate, dno, iraiGaku, torCode, sikaku);
+}
+
+bool OpenJutIrai(Session& session, std::int32_t dno, Currency iraiGaku, std::int32_t torCode,
+                 std::int16_t sikaku) {
+    return openIrai(session, LineKind::Commission, dno, iraiGaku, torCode, sikaku);
+}
+
+} // namespace kadrelo::commission
