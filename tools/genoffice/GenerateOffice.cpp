@@ -8,6 +8,7 @@
 #include "genoffice/OfficeWriter.h"
 #include "genoffice/Random.h"
 
+#include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "startup/core/DataFolder.h"
 #include "startup/core/Session.h"
@@ -22,23 +23,12 @@ namespace kadrelo::genoffice {
 
 namespace {
 
-// The office is filled under another name and takes its own only when
-// complete, as kadrelo-initdb makes its file: an interrupted run leaves no
-// half-filled office, and the next run (or kadrelo-initdb) clears the
-// leftover.
-const QString WorkingSuffix = u".partial"_s;
-
 // Bulk loading: the journal stays in memory and nothing waits for the
 // disk, as a failed run throws the file away anyway. The program puts the
 // file back into WAL mode whenever it opens it.
 void prepareBulkLoad(db::Database& db) {
     db.executeScript(u"PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; "
                      u"PRAGMA cache_size=-262144;"_s);
-}
-
-void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
-        QFile::remove(path + suffix);
 }
 
 OfficeSummary summarise(const OfficeModel& model, int refused) {
@@ -94,23 +84,16 @@ OfficeSummary fill(Session& session, const GenOptions& options) {
 OfficeSummary generateOffice(const GenOptions& options) {
     createDataFolder(options.folder, QString::fromUtf16(DefaultLoginPassword));
     const QString path = QDir(options.folder).filePath(QString::fromUtf16(DatabaseFileName));
-    const QString working = path + WorkingSuffix;
-    removeDatabaseFiles(working);
-    if (!QFile::rename(path, working))
-        throw db::DbError(db::ErrorNo::Other, u"データベースを作れません: "_s + path);
     OfficeSummary summary;
-    try {
+    // Filled under a passing name: a run that stops half-way leaves no
+    // office that the program would open.
+    db::buildDatabaseUnderPartialName(path, [&](const QString& working) {
+        if (!QFile::rename(path, working))
+            throw db::DbError(db::ErrorNo::Other, u"データベースを作れません: "_s + path);
         Session session;
         session.gDB = db::Database::open(working);
         summary = fill(session, options);
-    } catch (...) {
-        removeDatabaseFiles(working);
-        throw;
-    }
-    if (!QFile::rename(working, path)) {
-        removeDatabaseFiles(working);
-        throw db::DbError(db::ErrorNo::Other, u"データベースを作れません: "_s + path);
-    }
+    });
     return summary;
 }
 

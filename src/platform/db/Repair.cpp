@@ -3,6 +3,7 @@
 #include "platform/db/Repair.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RepairPageReader.h"
 #include "platform/db/RepairSalvage.h"
@@ -18,11 +19,6 @@ using namespace Qt::StringLiterals;
 namespace kadrelo::db {
 
 namespace {
-
-void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
-        QFile::remove(path + suffix);
-}
 
 // The file as the engine last committed it. Rows of the last session may
 // still wait in the write-ahead log beside the file; they are folded into a

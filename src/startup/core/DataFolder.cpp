@@ -1,6 +1,7 @@
 #include "startup/core/DataFolder.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "startup/core/PasswordHash.h"
 #include "startup/core/SchemaSetup.h"
@@ -35,12 +36,6 @@ void copyShippedFiles(const QDir& target) {
     }
 }
 
-// The database file with the journal files SQLite may keep beside it.
-void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
-        QFile::remove(path + suffix);
-}
-
 } // namespace
 
 void createDataFolder(const QString& folder, const QString& loginPassword) {
@@ -61,24 +56,14 @@ void createDataFolderWithStoredPassword(const QString& folder, const QString& st
     QFile::setPermissions(dir.absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     copyShippedFiles(dir);
-    // The database is made under another name and takes its own only when
-    // complete, so a run that stops half-way leaves no database the program
-    // would open.
-    const QString partialPath = dbPath + u".partial"_s;
-    removeDatabaseFiles(partialPath);
-    try {
+    // The database takes its own name only when complete, so a run that
+    // stops half-way leaves no database the program would open.
+    db::buildDatabaseUnderPartialName(dbPath, [&](const QString& partialPath) {
         auto db = db::Database::create(partialPath);
         schema::createSchema(*db);
         db->execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?)"_s,
                     {LoginPasswordCode, storedPassword});
-    } catch (...) {
-        removeDatabaseFiles(partialPath);
-        throw;
-    }
-    if (!QFile::rename(partialPath, dbPath)) {
-        removeDatabaseFiles(partialPath);
-        throw db::DbError(db::ErrorNo::Other, u"データベースを作れません: "_s + dbPath);
-    }
+    });
 }
 
 } // namespace kadrelo
