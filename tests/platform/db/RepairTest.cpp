@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PageDamage.h"
+#include "support/TableRows.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -70,17 +71,8 @@ void makeDatabase(const QString& path) {
 // Every row of every table, as text, sorted.
 std::map<QString, QStringList> contentsOf(const Database& db) {
     std::map<QString, QStringList> contents;
-    for (const QString& table : Tables) {
-        Recordset rs = db.query(u"SELECT * FROM "_s + table);
-        QStringList& rows = contents[table];
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.columns().size(); ++i)
-                fields << rs.field(i).toText();
-            rows << fields.join(u'|');
-        }
-        rows.sort();
-    }
+    for (const QString& table : Tables)
+        contents[table] = kadrelo::fixtures::tableRows(db, table);
     return contents;
 }
 

@@ -9,6 +9,7 @@
 #include "startup/core/Login.h"
 #include "startup/core/OpenDatabase.h"
 #include "support/QtPrinters.h"
+#include "support/TableRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,17 +64,8 @@ QString officeDatabase() {
 std::map<QString, QStringList> contentsOf(const db::Database& db) {
     std::map<QString, QStringList> contents;
     for (const schema::TableDef& table : schema::tables()) {
-        if (table.scratch)
-            continue;
-        QStringList& rows = contents[table.name];
-        for (db::Recordset rs = db.query(u"SELECT * FROM "_s + table.name); !rs.eof();
-             rs.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.columns().size(); ++i)
-                fields << rs.field(i).toText();
-            rows << fields.join(u'|');
-        }
-        rows.sort();
+        if (!table.scratch)
+            contents[table.name] = fixtures::tableRows(db, table.name);
     }
     return contents;
 }
