@@ -1,0 +1,26 @@
+#include "payments/core/LineAmounts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::payments {
+
+QString billedAmountExpression(QStringView alias) {
+    return u"(IFNULL(%1.Hosyuu, 0) + IFNULL(%1.Zei, 0) + IFNULL(%1.Tatekae, 0) + "
+           u"IFNULL(%1.Keihi, 0) + IFNULL(%1.KZei, 0) + IFNULL(%1.NZKeihi, 0) + "
+           u"IFNULL(%1.Nebiki, 0) + IFNULL(%1.NebikiZei, 0) - IFNULL(%1.Gensen, 0))"_s.arg(alias);
+}
+
+QString paidToDateExpression(QStringView alias) {
+    return u"(SELECT IFNULL(SUM(paid.Gaku), 0) FROM Dny AS paid WHERE paid.TorCode = %1.TorCode "
+           u"AND paid.DelF = 0 AND paid.UDno IN (%1.UDno, %1.Dno))"_s.arg(alias);
+}
+
+Currency PaidToDate(const db::Database& db, std::int32_t dno, std::int16_t deda) {
+    return db
+        .scalar(u"SELECT %1 FROM Jutaku AS j WHERE j.Dno = ? AND j.DEda = ?"_s.arg(
+                    paidToDateExpression(u"j")),
+                {dno, deda})
+        .toCurrency();
+}
+
+} // namespace kadrelo::payments

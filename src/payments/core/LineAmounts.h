@@ -1,0 +1,32 @@
+// The two amounts every payment list shows of a commission line, as SQL
+// expressions over a Jutaku row named by its alias, so a list reads them
+// with its lines in one query, and the paid-to-date of one line.
+//
+// Billed amount: Hosyuu + Zei + Tatekae + Keihi + KZei + NZKeihi + Nebiki +
+// NebikiZei − Gensen, an empty field counting 0 (JutTotal's sum).
+// Paid-to-date: the client's slip lines not marked deleted whose UDno is
+// the line's intake number or the commission's own number. A commission
+// bearing its intake's number gives ZanSumUke's sum; a renewal commission,
+// numbered apart from its new intake, also counts the payments written
+// against its own number besides the retainer of its intake.
+#pragma once
+
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace kadrelo::payments {
+
+// `alias` is the query's own name for Jutaku, never typed text.
+QString billedAmountExpression(QStringView alias);
+// Correlated over Dny; the slip index on UDno serves it.
+QString paidToDateExpression(QStringView alias);
+
+// Of commission line `dno`/`deda`; 0 when the line does not exist.
+Currency PaidToDate(const db::Database& db, std::int32_t dno, std::int16_t deda);
+
+} // namespace kadrelo::payments

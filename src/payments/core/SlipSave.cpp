@@ -1,0 +1,126 @@
+#include "payments/core/SlipSave.h"
+
+#include "commission/core/CaseRecordWrites.h"
+#include "payments/core/SlipRecord.h"
+#include "platform/text/TypedDate.h"
+#include "startup/core/EmptyValues.h"
+#include "startup/core/FieldValue.h"
+
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::payments {
+
+namespace {
+
+// The stored lines of the slip of one client, by Eda, with what a kept line
+// carries along and what the retainer rule compares. Left unset, the fields
+// a kept line carries are the table's defaults.
+struct StoredLine {
+    db::Value kubun = {};
+    db::Value udno = {};
+    db::Value deda = {};
+    db::Value delF = 0;
+    Currency gaku = {};
+    QString naiyo = {};
+};
+
+std::map<std::int16_t, StoredLine> storedLines(const db::Database& db, std::int32_t dno,
+                                               std::int32_t torCode) {
+    std::map<std::int16_t, StoredLine> lines;
+    for (db::Recordset rs = db.query(u"SELECT Eda, Kubun, UDno, DEda, DelF, Gaku, Naiyo FROM Dny "
+                                     u"WHERE Dno = ? AND TorCode = ?"_s,
+                                     {dno, torCode});
+         !rs.eof(); rs.moveNext()) {
+        lines[static_cast<std::int16_t>(rs.field(0).toLong())] = {
+            .kubun = rs.field(1),
+            .udno = rs.field(2),
+            .deda = rs.field(3),
+            .delF = rs.field(4),
+            .gaku = rs.field(5).toCurrency(),
+            .naiyo = NzStr(rs.field(6)),
+        };
+    }
+    return lines;
+}
+
+void clearAdvanceFee(db::Database& db, const StoredLine& line, std::int32_t torCode) {
+    if (isRetainerText(line.naiyo))
+        commission::PutUkeNyukin(db, static_cast<std::int32_t>(line.udno.toLong()), torCode, {});
+}
+
+} // namespace
+
+SlipSaveResult saveSlip(db::Database& db, const SlipEdit& edit) {
+    const std::optional<QDate> date = parseTypedDate(edit.dateText);
+    if (!date)
+        return SlipSaveResult::BadDate;
+
+    db::Transaction tx(db);
+    std::map<std::int16_t, StoredLine> stored = storedLines(db, edit.dno, edit.torCode);
+    if (stored.empty()) {
+        tx.commit(); // nothing written; a caller's transaction stays usable
+        return SlipSaveResult::NotStored;
+    }
+    struct KeptLine {
+        const SlipEditLine& line;
+        StoredLine own;
+    };
+    std::vector<KeptLine> kept;
+    for (const SlipEditLine& line : edit.lines) {
+        if (line.amount.isZero())
+            continue;
+        // A line not stored (any more) is new, its amount unchanged.
+        auto own = stored.extract(line.storedEda);
+        kept.push_back({line, own ? own.mapped() : StoredLine{.gaku = line.amount}});
+    }
+    // What is left of the stored lines is dropped.
+    for (const auto& [eda, dropped] : stored)
+        clearAdvanceFee(db, dropped, edit.torCode);
+
+    db.execute(u"DELETE FROM Dny WHERE Dno = ? AND TorCode = ?"_s, {edit.dno, edit.torCode});
+    std::int16_t eda = 0;
+    for (const KeptLine& k : kept) {
+        ++eda;
+        const db::Value naiyo = FieldVal(u"Dny", u"Naiyo", k.line.text);
+        db.execute(u"INSERT INTO Dny (TorCode, Dno, Eda, Hizuke, Gaku, Naiyo, Sime, Kubun, UDno, "
+                   u"DEda, DelF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   {edit.torCode, edit.dno, eda, *date, k.line.amount, naiyo, edit.sime,
+                    k.own.kubun, k.own.udno, k.own.deda, k.own.delF});
+        if (k.line.amount != k.own.gaku && isRetainerText(naiyo.toText()))
+            commission::PutUkeNyukin(db, static_cast<std::int32_t>(k.own.udno.toLong()),
+                                     edit.torCode, k.line.amount);
+    }
+    tx.commit();
+    return SlipSaveResult::Saved;
+}
+
+QString refusalMessage(SlipSaveResult result) {
+    switch (result) {
+    case SlipSaveResult::Saved:
+        break;
+    case SlipSaveResult::BadDate:
+        return u"入金日付を正しく入れて下さい。"_s;
+    case SlipSaveResult::NotStored:
+        return u"新規の入金はここでは入力出来ません。"_s;
+    }
+    return {};
+}
+
+bool deleteSlip(db::Database& db, std::int32_t dno, std::int32_t torCode) {
+    db::Transaction tx(db);
+    const std::map<std::int16_t, StoredLine> stored = storedLines(db, dno, torCode);
+    if (stored.empty()) {
+        tx.commit();
+        return false;
+    }
+    for (const auto& [eda, line] : stored)
+        clearAdvanceFee(db, line, torCode);
+    db.execute(u"DELETE FROM Dny WHERE Dno = ? AND TorCode = ?"_s, {dno, torCode});
+    tx.commit();
+    return true;
+}
+
+} // namespace kadrelo::payments
