@@ -22,15 +22,17 @@ bool openIrai(Session& session, LineKind kind, std::int32_t dno, Currency iraiGa
               std::int32_t torCode, std::int16_t sikaku) {
     db::Database& db = session.db();
     db::Transaction tx(db);
+    // Committed even when there is nothing to write: a transaction joined
+    // to the caller's and left open would make the caller's commit fail.
     const DnoDEda line = intakesLine(db, kind, dno, torCode);
-    if (line.dno == 0)
-        return false;
-    db.execute(u"UPDATE %1 SET IraiGaku = ?, Sikaku = ? WHERE Dno = ? AND DEda = ?"_s.arg(
-                   traitsOf(kind).lineTable),
-               {iraiGaku, sikaku, line.dno, line.deda});
-    recomputeLine(session, kind, line.dno, line.deda);
+    if (line.dno != 0) {
+        db.execute(u"UPDATE %1 SET IraiGaku = ?, Sikaku = ? WHERE Dno = ? AND DEda = ?"_s.arg(
+                       traitsOf(kind).lineTable),
+                   {iraiGaku, sikaku, line.dno, line.deda});
+        recomputeLine(session, kind, line.dno, line.deda);
+    }
     tx.commit();
-    return true;
+    return line.dno != 0;
 }
 
 } // namespace
@@ -62,13 +64,13 @@ bool PutJutKosin(db::Database& db, std::int32_t dno, std::int32_t torCode, QStri
         return false;
     db::Transaction tx(db);
     const DnoDEda line = intakesLine(db, LineKind::Commission, dno, torCode);
-    if (line.dno == 0)
-        return false;
-    db.execute(u"UPDATE Jutaku SET KosinN = ?, KosinT = ?, KosinYoteiBi = ?, EKosinYoteiBi = ? "
-               u"WHERE Dno = ? AND DEda = ?"_s,
-               {kosinN, kosinT, *start, *end, line.dno, line.deda});
+    if (line.dno != 0) {
+        db.execute(u"UPDATE Jutaku SET KosinN = ?, KosinT = ?, KosinYoteiBi = ?, "
+                   u"EKosinYoteiBi = ? WHERE Dno = ? AND DEda = ?"_s,
+                   {kosinN, kosinT, *start, *end, line.dno, line.deda});
+    }
     tx.commit();
-    return true;
+    return line.dno != 0;
 }
 
 bool BNaiyoHindo(db::Database& db, std::int32_t bcode, std::int32_t code, std::int16_t kubun,

@@ -23,21 +23,6 @@ const QStringList RenewalColumns{u"KosinN"_s, u"KosinT"_s, u"KosinYoteiBi"_s, u"
 const QString AdvanceCopyColumns = u"BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku, ZeiFlag"_s;
 const QString ExpenseCopyColumns = u"Eda, KeihiCode, Namae, Gaku, Zei, ZeiFlag"_s;
 
-// The Integer and Currency fields of `table` that `written` leaves out: a
-// created line stores them as 0, so it reads as not printed, not billed
-// and not deleted. Dates and texts stay empty.
-QStringList zeroColumns(const QString& table, const QStringList& written) {
-    QStringList zeros;
-    for (const schema::FieldDef& field : schema::findTable(table)->fields) {
-        const bool numeric = field.type == schema::FieldType::Int16 ||
-                             field.type == schema::FieldType::Int32 ||
-                             field.type == schema::FieldType::Currency;
-        if (numeric && !written.contains(field.name, Qt::CaseInsensitive))
-            zeros << field.name;
-    }
-    return zeros;
-}
-
 // "0, 0, …" for the zero columns, led by ", " when there are any.
 QString zeroValues(const QStringList& zeros) {
     QString values;
@@ -107,7 +92,7 @@ void LineCreator::copyFromTwin(std::int32_t udno, std::int16_t line, QDate date,
                                             u"TorCode"_s,
                                             u"Hizuke"_s} +
                                 TwinCopiedColumns;
-    const QStringList zeros = zeroColumns(m_traits.lineTable, written);
+    const QStringList zeros = schema::numericFieldsExcept(m_traits.lineTable, written);
     db.execute(u"INSERT INTO %1 (%2) SELECT ?, ?, ?, ?, Dno, DEda, TorCode, ?, %3%4 "
                u"FROM %5 WHERE Dno = ? AND DEda = ?"_s.arg(
                    m_traits.lineTable, columnList(written, zeros), TwinCopiedColumns.join(u", "_s),
@@ -137,7 +122,7 @@ bool LineCreator::buildFromIntake(std::int32_t torCode, std::int32_t udno, std::
     const QStringList written =
         QStringList{u"Dno"_s, u"DEda"_s, u"UDno"_s, u"UEda"_s, u"TorCode"_s, u"Hizuke"_s} +
         fromIntake;
-    const QStringList zeros = zeroColumns(m_traits.lineTable, written);
+    const QStringList zeros = schema::numericFieldsExcept(m_traits.lineTable, written);
     const int added = db.execute(
         u"INSERT INTO %1 (%2) SELECT ?, ?, ?, ?, ?, ?, %3%4 FROM Uketuke "
         u"WHERE Dno = ? AND Eda = ?"_s.arg(m_traits.lineTable, columnList(written, zeros),

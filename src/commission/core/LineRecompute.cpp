@@ -18,8 +18,10 @@ bool recomputeLine(Session& session, LineKind kind, std::int32_t dno, std::int16
     db::Transaction tx(db);
     const db::Recordset stored = db.query(
         u"SELECT * FROM %1 WHERE Dno = ? AND DEda = ?"_s.arg(traits.lineTable), {dno, line});
-    if (stored.eof())
+    if (stored.eof()) {
+        tx.commit(); // nothing written; a caller's transaction goes on
         return false;
+    }
     const auto amount = [&](const char16_t* field) {
         return stored.field(QStringView(field)).toCurrency();
     };

@@ -63,8 +63,10 @@ DeleteCheck LineStore::checkDeleteRecord(std::int32_t dno, std::int32_t torCode)
 
 bool LineStore::deleteRecord(std::int32_t dno, std::int32_t torCode) {
     db::Transaction tx(m_db);
-    if (checkDeleteRecord(dno, torCode).status != DeleteCheck::Status::Ready)
+    if (checkDeleteRecord(dno, torCode).status != DeleteCheck::Status::Ready) {
+        tx.commit(); // nothing written; a caller's transaction goes on
         return false;
+    }
     for (const QString& table : {m_traits.lineTable, m_traits.advanceTable, m_traits.expenseTable})
         m_db.execute(u"DELETE FROM %1 WHERE Dno = ? AND DEda = 1"_s.arg(table), {dno});
     tx.commit();

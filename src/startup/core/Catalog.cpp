@@ -20,9 +20,6 @@ FieldDef i32(const QString& name) {
 FieldDef cur(const QString& name) {
     return {name, FieldType::Currency};
 }
-FieldDef dbl(const QString& name) {
-    return {name, FieldType::Double};
-}
 FieldDef date(const QString& name) {
     return {name, FieldType::Date};
 }
@@ -146,10 +143,11 @@ std::vector<TableDef> makeTables() {
          {}});
     t.push_back(settingsTable(u"zSysFunc"_s));
     t.push_back(settingsTable(u"UserOP"_s));
+    // The layout values are kept as typed ("12mm" stays "12mm").
     t.push_back({u"DMinf"_s,
-                 {i16(u"Code"_s), txt(u"size"_s), txt(u"Biko"_s), dbl(u"Retu"_s), dbl(u"Gyou"_s),
-                  dbl(u"spX"_s), dbl(u"spY"_s), dbl(u"x"_s), dbl(u"y"_s), dbl(u"xx"_s),
-                  dbl(u"yy"_s), i16(u"flag"_s)},
+                 {i16(u"Code"_s), txt(u"size"_s), txt(u"Biko"_s), txt(u"Retu"_s), txt(u"Gyou"_s),
+                  txt(u"spX"_s), txt(u"spY"_s), txt(u"x"_s), txt(u"y"_s), txt(u"xx"_s),
+                  txt(u"yy"_s), i16(u"flag"_s)},
                  {u"Code"_s}});
 
     // Cases, slips and counters.
@@ -254,13 +252,13 @@ QString columnDefinition(const FieldDef& field, bool inKey) {
     return sql;
 }
 
-QString createStatement(const TableDef& table, const QString& prefix) {
+QString createStatement(const TableDef& table, const QString& prefix, const QString& name) {
     QStringList parts;
     for (const FieldDef& field : table.fields)
         parts << columnDefinition(field, table.key.contains(field.name));
     if (!table.key.isEmpty())
         parts << u"PRIMARY KEY (%1)"_s.arg(table.key.join(u", "_s));
-    return u"%1 %2 (\n  %3\n)"_s.arg(prefix, table.name, parts.join(u",\n  "_s));
+    return u"%1 %2 (\n  %3\n)"_s.arg(prefix, name, parts.join(u",\n  "_s));
 }
 
 } // namespace
@@ -291,6 +289,17 @@ const FieldDef* findField(QStringView table, QStringView field) {
     return def ? def->field(field) : nullptr;
 }
 
+QStringList numericFieldsExcept(QStringView table, const QStringList& written) {
+    QStringList fields;
+    for (const FieldDef& field : findTable(table)->fields) {
+        const bool numeric = field.type == FieldType::Int16 || field.type == FieldType::Int32 ||
+                             field.type == FieldType::Currency;
+        if (numeric && !written.contains(field.name, Qt::CaseInsensitive))
+            fields << field.name;
+    }
+    return fields;
+}
+
 QString tableName(QStringView requested) {
     const TableDef* def = findTable(requested);
     if (!def)
@@ -302,16 +311,23 @@ QStringList storedTableStatements() {
     QStringList statements;
     for (const TableDef& table : tables()) {
         if (!table.scratch)
-            statements << createStatement(table, u"CREATE TABLE"_s);
+            statements << createStatement(table, u"CREATE TABLE"_s, table.name);
     }
     return statements;
+}
+
+QString storedTableStatement(QStringView table, const QString& createAs) {
+    const TableDef* def = findTable(table);
+    if (!def)
+        throw db::DbError(db::ErrorNo::Other, u"テーブルがありません: "_s + table.toString());
+    return createStatement(*def, u"CREATE TABLE"_s, createAs);
 }
 
 QStringList scratchTableStatements() {
     QStringList statements;
     for (const TableDef& table : tables()) {
         if (table.scratch)
-            statements << createStatement(table, u"CREATE TEMP TABLE IF NOT EXISTS"_s);
+            statements << createStatement(table, u"CREATE TEMP TABLE IF NOT EXISTS"_s, table.name);
     }
     return statements;
 }

@@ -39,18 +39,29 @@ struct TableDef {
     const FieldDef* field(QStringView fieldName) const;
 };
 
-constexpr int SchemaVersion = 1;
+// 2: the label layouts' values (DMinf.Retu … yy) are texts, no longer
+// numbers; an older file is brought up to it at opening.
+constexpr int SchemaVersion = 2;
 
 const std::vector<TableDef>& tables();
 // Found without regard to case; nullptr when the name is not a table.
 const TableDef* findTable(QStringView name);
 const FieldDef* findField(QStringView table, QStringView field);
+// The whole-number and amount fields of the table that `written` does not
+// name (compared without regard to case). A row made from a few copied
+// fields stores 0 in these, so it reads as not printed, not billed and not
+// deleted, and sums over it stay numbers. Dates and texts are not among them.
+QStringList numericFieldsExcept(QStringView table, const QStringList& written);
 // The table's name as the catalog spells it, for use inside SQL text.
 // Throws db::DbError when the name is not one of the catalog's tables.
 QString tableName(QStringView requested);
 
 // CREATE TABLE statements of the stored tables (not the scratch ones).
 QStringList storedTableStatements();
+// The CREATE TABLE statement of one stored table under the name `createAs`,
+// for a table being rebuilt. Throws db::DbError for a name not in the
+// catalog.
+QString storedTableStatement(QStringView table, const QString& createAs);
 // CREATE TEMP TABLE statements of the scratch tables.
 QStringList scratchTableStatements();
 QStringList indexStatements();

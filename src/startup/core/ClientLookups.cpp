@@ -16,12 +16,19 @@ db::Recordset client(const db::Database& db, const QString& columns, std::int32_
     return db.query(u"SELECT %1 FROM Tor WHERE Code = ?"_s.arg(columns), {torCode});
 }
 
-QString dispNameOf(const db::Recordset& rs) {
-    const QString namae = NzStr(rs.field(u"Namae"));
-    if (rs.field(u"KubunCode").toLong() != CorporateClient)
+} // namespace
+
+QString TorDispNameColumns(QStringView alias) {
+    return u"%1.Namae AS DispNamae, %1.KubunCode AS DispKubunCode, %1.KabuFlag AS DispKabuFlag, "
+           u"%1.Kaisya AS DispKaisya"_s.arg(alias);
+}
+
+QString TorDispNameOf(const db::Recordset& rs) {
+    const QString namae = NzStr(rs.field(u"DispNamae"));
+    if (rs.field(u"DispKubunCode").toLong() != CorporateClient)
         return namae;
-    const QString kaisya = NzStr(rs.field(u"Kaisya"));
-    switch (static_cast<KabuFlag>(rs.field(u"KabuFlag").toLong())) {
+    const QString kaisya = NzStr(rs.field(u"DispKaisya"));
+    switch (static_cast<KabuFlag>(rs.field(u"DispKabuFlag").toLong())) {
     case KabuFlag::Hidden:
         return namae;
     case KabuFlag::Before:
@@ -32,20 +39,14 @@ QString dispNameOf(const db::Recordset& rs) {
     return {};
 }
 
-QString dispNameColumns() {
-    return u"Namae, KubunCode, KabuFlag, Kaisya"_s;
-}
-
-} // namespace
-
 int TorSime(const db::Database& db, std::int32_t torCode) {
     return static_cast<int>(
         db.scalar(u"SELECT Sime FROM Tor WHERE Code = ?"_s, {torCode}).toLong());
 }
 
 QString TorDispName(const db::Database& db, std::int32_t torCode) {
-    const db::Recordset rs = client(db, dispNameColumns(), torCode);
-    return rs.eof() ? QString() : dispNameOf(rs);
+    const db::Recordset rs = client(db, TorDispNameColumns(u"Tor"), torCode);
+    return rs.eof() ? QString() : TorDispNameOf(rs);
 }
 
 QString TorKeisyou(const db::Database& db, std::int32_t torCode) {
@@ -60,10 +61,10 @@ QString TorKeisyou(const db::Database& db, std::int32_t torCode) {
 
 ClientNameAddrTel TorNameAddrTel(const db::Database& db, std::int32_t torCode) {
     const db::Recordset rs =
-        client(db, dispNameColumns() + u", Addr1, Addr2, Addr3, Tel0, Tel1, Tel2"_s, torCode);
+        client(db, TorDispNameColumns(u"Tor") + u", Addr1, Addr2, Addr3, Tel0, Tel1, Tel2"_s, torCode);
     if (rs.eof())
         return {};
-    return {dispNameOf(rs),
+    return {TorDispNameOf(rs),
             NzStr(rs.field(u"Addr1")) + NzStr(rs.field(u"Addr2")) + NzStr(rs.field(u"Addr3")),
             NzStr(rs.field(u"Tel0")) + u'-' + NzStr(rs.field(u"Tel1")) + u'-' +
                 NzStr(rs.field(u"Tel2"))};

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -40,6 +41,12 @@ int TorSime(const db::Database& db, std::int32_t torCode);
 // joined by one blank even when the word is empty; KabuFlag 0 or none gives
 // the name alone and any other KabuFlag "". Other clients: the name alone.
 QString TorDispName(const db::Database& db, std::int32_t torCode);
+// For a list that names many clients in one read: the Tor columns the
+// display name is made of, taken from the query's `alias` for Tor, and the
+// display name (TorDispName's rule) from a row holding them. A row without
+// its client (a left join) gives "".
+QString TorDispNameColumns(QStringView alias);
+QString TorDispNameOf(const db::Recordset& rs);
 // " " + Keisyou when set, else " 御中" for a corporate client and " 様" for
 // others; "" when no row.
 QString TorKeisyou(const db::Database& db, std::int32_t torCode);

@@ -18,6 +18,11 @@ db::Recordset contentWithKind(const db::Database& db, std::int32_t bcode, std::i
                     {bcode, code, kubun});
 }
 
+// Content name, one blank, kind name.
+QString fullName(const db::Value& content, const db::Value& kind) {
+    return NzStr(content) + u' ' + NzStr(kind);
+}
+
 } // namespace
 
 QString GetNamae(const db::Database& db, QStringView table, std::int32_t code) {
@@ -41,7 +46,26 @@ QString BNaiyoFullName(const db::Database& db, std::int32_t bcode, std::int32_t 
     const db::Recordset rs = contentWithKind(db, bcode, code, kubun);
     if (rs.eof())
         return {};
-    return NzStr(rs.field(0)) + u' ' + NzStr(rs.field(1));
+    return fullName(rs.field(0), rs.field(1));
+}
+
+QString BusinessNameJoins(QStringView alias) {
+    return u" LEFT JOIN Bunrui AS nameCategory ON nameCategory.Code = %1.BCode"
+           u" LEFT JOIN BNaiyo AS nameContent ON nameContent.BCode = %1.BCode"
+           u" AND nameContent.Code = %1.Code AND nameContent.Kubun = %1.Kubun"
+           u" LEFT JOIN BNaiyoKubun AS nameKind ON nameKind.Code = nameContent.Kubun"_s.arg(alias);
+}
+
+QString BusinessNameColumns() {
+    return u"nameCategory.Namae AS CategoryNamae, nameContent.Namae AS ContentNamae, "
+           u"nameKind.Namae AS KindNamae, nameContent.BCode IS NOT NULL AS ContentFound, "
+           u"nameKind.Code IS NOT NULL AS KindFound"_s;
+}
+
+BusinessNames BusinessNamesOf(const db::Recordset& rs) {
+    const bool named = rs.field(u"ContentFound").toBool() && rs.field(u"KindFound").toBool();
+    return {NzStr(rs.field(u"CategoryNamae")),
+            named ? fullName(rs.field(u"ContentNamae"), rs.field(u"KindNamae")) : QString()};
 }
 
 QString BNaiyoName(const db::Database& db, std::int32_t bcode, std::int32_t code,

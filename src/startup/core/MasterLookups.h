@@ -27,6 +27,18 @@ QString BNaiyoBaseName(const db::Database& db, std::int32_t bcode, std::int32_t 
 // or its kind's BNaiyoKubun row is missing.
 QString BNaiyoFullName(const db::Database& db, std::int32_t bcode, std::int32_t code,
                        std::int16_t kubun);
+// For a list that names many lines in one read: the left joins that bring
+// the names of the category and content of the rows of `alias` (its BCode,
+// Code and Kubun), the columns they add, and from a row holding them the
+// category name (GetNamae on "Bunrui") and the content with its kind
+// (BNaiyoFullName), "" where a row is missing.
+QString BusinessNameJoins(QStringView alias);
+QString BusinessNameColumns();
+struct BusinessNames {
+    QString category;
+    QString content;
+};
+BusinessNames BusinessNamesOf(const db::Recordset& rs);
 // The content name alone, under the same rule.
 QString BNaiyoName(const db::Database& db, std::int32_t bcode, std::int32_t code,
                    std::int16_t kubun);

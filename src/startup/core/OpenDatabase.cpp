@@ -5,6 +5,7 @@
 #include "startup/core/DataFolder.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/SchemaCheck.h"
+#include "startup/core/SchemaMigration.h"
 #include "startup/core/SchemaSetup.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ OpenedDatabase OpenDB(const QString& dataFolder, const std::function<void()>& re
         opened.repair = db::repairDatabase(path, schema::storedSchemaStatements());
         opened.db = openProgramFile(path);
     }
+    schema::migrateSchema(*opened.db);
     schema::createScratchTables(*opened.db);
     return opened;
 }

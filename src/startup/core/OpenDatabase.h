@@ -1,7 +1,7 @@
 // Opening the session's database at start-up: "Zurizu.MDB" in the data
 // folder, refused as it is when it does not hold the program's tables,
-// repaired once when the engine finds damaged pages, with the connection's
-// scratch tables made.
+// repaired once when the engine finds damaged pages, brought up to the
+// program's schema version, with the connection's scratch tables made.
 #pragma once
 
 #include "platform/db/Database.h"

@@ -3,6 +3,7 @@
 // that is all or nothing.
 #include "commission/core/LineStore.h"
 #include "LineFixture.h"
+#include "commission/core/LineRecompute.h"
 #include "platform/db/DbError.h"
 #include "startup/core/CaseLookups.h"
 
@@ -116,6 +117,16 @@ TEST_F(LineStoreTest, NothingToDeleteWithoutNumberClientOrLine) {
         EXPECT_FALSE(store.deleteRecord(dno, torCode));
     }
     EXPECT_EQ(count(u"Jutaku"_s, 20), 1);
+}
+
+TEST_F(LineStoreTest, StepsThatFindNothingLeaveTheCallersTransactionToCommit) {
+    addLine(u"Jutaku"_s, 20, 1, 20, 5);
+    db::Transaction outer(db());
+    EXPECT_FALSE(LineStore(db(), LineKind::Commission).deleteRecord(21, 5));
+    EXPECT_FALSE(recomputeLine(session, LineKind::Commission, 21, 1));
+    db().execute(u"UPDATE Jutaku SET Hosyuu = ? WHERE Dno = 20"_s, {yen(1)});
+    EXPECT_NO_THROW(outer.commit());
+    EXPECT_EQ(value(u"SELECT Hosyuu FROM Jutaku WHERE Dno = 20"_s).toCurrency(), yen(1));
 }
 
 TEST_F(LineStoreTest, DeletionTakesTheLineWithItsRowsOrNothing) {

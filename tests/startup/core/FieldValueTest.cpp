@@ -29,7 +29,7 @@ TEST(FieldValueTest, TextByTypeOfTheField) {
         {u"BNaiyo", u"Gaku", u"1,234.5円", Currency::fromRaw(12345000)},
         {u"Jutaku", u"SeikyuHizuke", u"2015/4/1", QDate(2015, 4, 1)},
         {u"Jutaku", u"SeikyuHizuke", u"", db::Value()},
-        {u"DMinf", u"spX", u"12.5", db::Value()},
+        {u"DMinf", u"spX", u" 12.5mm ", u"12.5mm"}, // label layouts keep their texts
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldVal(c.table, c.field, QString::fromUtf16(c.text)), c.expected)

@@ -1,0 +1,61 @@
+// A database file of the previous schema version brought up to date at
+// opening: the label layouts' values, stored as numbers there, become the
+// texts they were typed as, once, in one unit of work.
+#include "startup/core/Catalog.h"
+#include "startup/core/OpenDatabase.h"
+#include "support/QtPrinters.h"
+#include "support/TableRows.h"
+#include "support/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kadrelo;
+
+namespace {
+
+// The label layouts as version 1 kept them, with numbers in their values.
+void makeVersionOne(db::Database& db) {
+    db.executeScript(
+        u"DROP TABLE DMinf;"
+        u"CREATE TABLE DMinf (Code INTEGER NOT NULL, size TEXT, Biko TEXT, "
+        u"Retu REAL, Gyou REAL, spX REAL, spY REAL, x REAL, y REAL, xx REAL, "
+        u"yy REAL, flag INTEGER, PRIMARY KEY (Code));"
+        u"INSERT INTO DMinf VALUES (1, 'A4', 'テスト', 3, 7, 10, 10, 70, 40.5, 0, 0, 1);"
+        u"INSERT INTO DMinf VALUES (2, NULL, NULL, NULL, '3', '12mm', 2.25, "
+        u"-1, 1e20, 0, 0, 0);"_s);
+    db.setUserVersion(1);
+}
+
+TEST(SchemaMigrationTest, LayoutValuesBecomeTheTextsTheyWereTypedAs) {
+    fixtures::TempDataFolder folder;
+    makeVersionOne(folder.db());
+
+    const OpenedDatabase opened = OpenDB(folder.path());
+
+    EXPECT_EQ(opened.db->userVersion(), schema::SchemaVersion);
+    EXPECT_EQ(fixtures::tableRows(*opened.db, u"DMinf"_s),
+              (QStringList{u"1|A4|テスト|3|7|10|10|70|40.5|0|0|1"_s,
+                           u"2||||3|12mm|2.25|-1|1.0e+20|0|0|0"_s}));
+    EXPECT_EQ(opened.db
+                  ->scalar(u"SELECT count(*) FROM DMinf WHERE typeof(Retu) = 'real' OR "
+                           u"typeof(spX) = 'real' OR typeof(y) = 'real'"_s)
+                  .toLong(),
+              0);
+    EXPECT_EQ(opened.db->scalar(u"SELECT type FROM pragma_table_info('DMinf') WHERE name = 'spX'"_s)
+                  .toText(),
+              u"TEXT"_s);
+    // A saved value keeps what was typed from now on.
+    opened.db->execute(u"UPDATE DMinf SET spX = '10.0' WHERE Code = 1"_s);
+    EXPECT_EQ(opened.db->scalar(u"SELECT spX FROM DMinf WHERE Code = 1"_s).toText(), u"10.0"_s);
+}
+
+TEST(SchemaMigrationTest, AFileAtTheCurrentVersionIsLeftAlone) {
+    fixtures::TempDataFolder folder;
+    folder.db().execute(u"INSERT INTO DMinf (Code, Retu, flag) VALUES (1, '3.0', 1)"_s);
+    const OpenedDatabase first = OpenDB(folder.path());
+    const OpenedDatabase second = OpenDB(folder.path());
+    EXPECT_EQ(fixtures::tableRows(*second.db, u"DMinf"_s), QStringList{u"1|||3.0||||||||1"_s});
+}
+
+} // namespace
