@@ -9,10 +9,14 @@ namespace kadrelo::output {
 
 struct OutputResult {
     bool succeeded = false;
+    // The document reached a printer: as a print job, or through the
+    // preview's print button. A preview closed without printing did not.
+    bool printed = false;
     QString failure; // why not, when it did not succeed
 
-    static OutputResult success() { return {true, {}}; }
-    static OutputResult failed(const QString& why) { return {false, why}; }
+    static OutputResult sentToPrinter() { return {true, true, {}}; }
+    static OutputResult previewClosed() { return {true, false, {}}; }
+    static OutputResult failed(const QString& why) { return {false, false, why}; }
 };
 
 class DocumentOutput {

@@ -89,7 +89,10 @@ void EX::ExSetCell(const QString& address, const QString& value) {
 }
 
 void EX::ExCopyRows(const QString& destination, const QString& sourceRows) {
-    onBook([&](sheet::Sheet& book) { book.copyRows(sourceRows, destination); });
+    onBook([&](sheet::Sheet& book) {
+        book.copyRows(sourceRows, destination);
+        book.startPage(destination);
+    });
 }
 
 void EX::ExNumFormat(const QString& address) {
@@ -136,16 +139,15 @@ void EX::ExPrintArea(const QString& address) {
     onBook([&](sheet::Sheet& book) { book.setPrintArea(address); });
 }
 
-void EX::ExFinish() {
+ExOutcome EX::ExFinish() {
     if (!gExcelBook)
         fail(u"テンプレートが開かれていません。"_s);
     if (m_session.gExcelSave == SaveCopy)
-        ExPrintSave();
-    else
-        outputDocument();
+        return ExPrintSave();
+    return {outputDocument(), false};
 }
 
-void EX::outputDocument() {
+bool EX::outputDocument() {
     QString pdf;
     onBook([&](sheet::Sheet& book) {
         pdf = m_pdfFolder->filePath(u"%1.pdf"_s.arg(++m_outputs));
@@ -157,27 +159,31 @@ void EX::outputDocument() {
     const OutputResult result = m_output.output(pdf, mode);
     if (!result.succeeded)
         fail(result.failure);
+    return result.printed;
 }
 
-void EX::ExPrintSave() {
+ExOutcome EX::ExPrintSave() {
     // Named at the time of the output, as the copy is; saved after the
     // output even when that failed, so the filled workbook is kept.
     const QTime time = m_session.now().time();
     QString failures;
     bool documentOutput = false;
+    ExOutcome outcome;
     try {
-        outputDocument();
+        outcome.printed = outputDocument();
         documentOutput = true;
     } catch (const ExError& error) {
         failures = error.description();
     }
     try {
         onBook([&](sheet::Sheet& book) { book.saveCopyAsXls(excelCopyPath(gExcelPath, time)); });
+        outcome.copySaved = true;
     } catch (const ExError& error) {
         failures += (failures.isEmpty() ? QString() : u"\n"_s) + error.description();
     }
     if (!failures.isEmpty())
         throw ExError(failures, documentOutput);
+    return outcome;
 }
 
 void EX::ExQuit() noexcept {

@@ -8,6 +8,11 @@
 //
 // Every failure is reported: the steps throw ExError with a text for the
 // message window, so a caller never marks a document printed that was not.
+// ExFinish also says what became of a document that did not fail: whether
+// it reached a printer (directly, or by the preview's print button) and
+// whether a copy was saved; a preview closed without printing did neither.
+// A block of rows copied by ExCopyRows starts a page of its own, so rows
+// hidden on an earlier page never pull the next block up onto it.
 // The workbook is closed by ExQuit, by the next ExOpenTemplate and when the
 // object goes, whatever failed before; the template file is never written.
 #pragma once
@@ -27,6 +32,15 @@
 #include <memory>
 
 namespace kadrelo::output {
+
+struct ExOutcome {
+    bool printed = false;
+    bool copySaved = false;
+
+    // On paper or in a file: what a document must be before it counts as
+    // issued.
+    bool issued() const { return printed || copySaved; }
+};
 
 class EX {
 public:
@@ -51,12 +65,13 @@ public:
     void ExHideRows(const QString& address);
     void ExRowHeight(const QString& address, Currency height);
     void ExPrintArea(const QString& address);
-    void ExFinish();
+    ExOutcome ExFinish();
     void ExQuit() noexcept;
 
 private:
-    void ExPrintSave();
-    void outputDocument();
+    ExOutcome ExPrintSave();
+    // True when the document reached a printer.
+    bool outputDocument();
     void onBook(const std::function<void(sheet::Sheet&)>& step);
     [[noreturn]] void fail(const QString& what) const;
 

@@ -17,8 +17,9 @@ OutputResult PrinterDocumentOutput::output(const QString& pdfPath, Mode mode) {
         print::PdfPreview preview(pdfPath, m_printers, m_ui, m_dialogParent);
         if (!preview.isLoaded())
             return OutputResult::failed(u"プレビューを表示できません: "_s + pdfPath);
-        m_ui.execModal(preview);
-        return OutputResult::success();
+        // The preview accepts only once its print button has printed.
+        return m_ui.execModal(preview) == QDialog::Accepted ? OutputResult::sentToPrinter()
+                                                            : OutputResult::previewClosed();
     }
     const QString printer = m_printers.defaultPrinter();
     if (printer.isEmpty())
@@ -27,7 +28,7 @@ OutputResult PrinterDocumentOutput::output(const QString& pdfPath, Mode mode) {
     if (!printed.succeeded)
         return OutputResult::failed(u"プリンタ "_s + printer + u" に印刷できませんでした: "_s +
                                     printed.failure);
-    return OutputResult::success();
+    return OutputResult::sentToPrinter();
 }
 
 } // namespace kadrelo::output

@@ -12,6 +12,7 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -20,6 +21,7 @@
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -211,12 +213,21 @@ void LibreOfficeSheet::setCell(const QString& address, const QString& text) {
     const CellRange where = range(address);
     const CellInput input = CellInput::read(text);
     run(u"セル "_s + address + u" への書き込み"_s, [&] {
+        if (input.kind == CellInput::Kind::Empty) {
+            // One call for the whole range; formats stay as they are.
+            using namespace css::sheet::CellFlags;
+            Reference<css::sheet::XSheetOperation>(
+                m_sheet->getCellRangeByPosition(where.firstColumn, where.firstRow, where.lastColumn,
+                                                where.lastRow),
+                UNO_QUERY_THROW)
+                ->clearContents(VALUE | DATETIME | STRING | FORMULA);
+            return;
+        }
         for (int row = where.firstRow; row <= where.lastRow; ++row) {
             for (int column = where.firstColumn; column <= where.lastColumn; ++column) {
                 const auto cell = m_sheet->getCellByPosition(column, row);
                 switch (input.kind) {
-                case CellInput::Kind::Empty:
-                    cell->setFormula(rtl::OUString());
+                case CellInput::Kind::Empty: // cleared above
                     break;
                 case CellInput::Kind::Number: {
                     const Properties properties(cell, UNO_QUERY_THROW);
@@ -461,6 +472,14 @@ void LibreOfficeSheet::hideRows(const QString& address) {
     setRowHeight(address, 0);
 }
 
+void LibreOfficeSheet::startPage(const QString& address) {
+    const CellRange where = range(address);
+    run(u"行 "_s + address + u" の改ページ"_s, [&] {
+        rows(CellRange{where.firstRow, 0, where.firstRow, 0})
+            ->setPropertyValue("IsStartOfNewPage", Any(true));
+    });
+}
+
 void LibreOfficeSheet::setPrintArea(const QString& address) {
     const CellRange where = range(address);
     run(u"印刷範囲 "_s + address, [&] {
@@ -592,6 +611,20 @@ bool LibreOfficeSheet::rowHidden(int row) const {
                       .get<bool>();
     });
     return !visible;
+}
+
+bool LibreOfficeSheet::startsPage(int row) const {
+    bool manualBreak = false;
+    run(u"改ページの読み取り"_s, [&] {
+        // IsStartOfNewPage also reports the breaks Calc makes itself.
+        manualBreak = Properties(Reference<css::table::XColumnRowRange>(m_sheet, UNO_QUERY_THROW)
+                                     ->getRows()
+                                     ->getByIndex(row - 1),
+                                 UNO_QUERY_THROW)
+                          ->getPropertyValue("IsManualPageBreak")
+                          .get<bool>();
+    });
+    return manualBreak;
 }
 
 std::optional<QString> LibreOfficeSheet::printArea() const {

@@ -36,6 +36,7 @@ public:
     void setBorder(const QString& address, Edge edge, BorderLine line) override;
     void setRowHeight(const QString& address, double points) override;
     void hideRows(const QString& address) override;
+    void startPage(const QString& address) override;
     void setPrintArea(const QString& address) override;
     void centerPage() override;
     void setLeftMargin(double points) override;
@@ -49,6 +50,7 @@ public:
     BorderLine border(const QString& address, Edge edge) const override;
     double rowHeight(int row) const override;
     bool rowHidden(int row) const override;
+    bool startsPage(int row) const override;
     std::optional<QString> printArea() const override;
     PageLayout pageLayout() const override;
 

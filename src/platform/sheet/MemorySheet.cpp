@@ -179,6 +179,10 @@ void MemorySheet::hideRows(const QString& address) {
     setRowHeight(address, 0);
 }
 
+void MemorySheet::startPage(const QString& address) {
+    m_rows[range(address).firstRow].startsPage = true;
+}
+
 void MemorySheet::setPrintArea(const QString& address) {
     m_printArea = range(address);
 }
@@ -240,6 +244,11 @@ bool MemorySheet::rowHidden(int row) const {
     return it != m_rows.end() && it->second.hidden;
 }
 
+bool MemorySheet::startsPage(int row) const {
+    const auto it = m_rows.find(row - 1);
+    return it != m_rows.end() && it->second.startsPage;
+}
+
 std::optional<QString> MemorySheet::printArea() const {
     if (!m_printArea)
         return std::nullopt;
@@ -284,6 +293,8 @@ QString MemorySheet::dump() const {
                          number(*properties.height);
         if (properties.hidden)
             lines << u"row "_s + QString::number(row + 1) + u" hidden"_s;
+        if (properties.startsPage)
+            lines << u"row "_s + QString::number(row + 1) + u" starts a page"_s;
     }
     if (m_printArea)
         lines << u"print area "_s + m_printArea->absoluteText();

@@ -30,6 +30,7 @@ public:
     void setBorder(const QString& address, Edge edge, BorderLine line) override;
     void setRowHeight(const QString& address, double points) override;
     void hideRows(const QString& address) override;
+    void startPage(const QString& address) override;
     void setPrintArea(const QString& address) override;
     void centerPage() override;
     void setLeftMargin(double points) override;
@@ -43,11 +44,13 @@ public:
     BorderLine border(const QString& address, Edge edge) const override;
     double rowHeight(int row) const override;
     bool rowHidden(int row) const override;
+    bool startsPage(int row) const override;
     std::optional<QString> printArea() const override;
     PageLayout pageLayout() const override;
 
     // One line per cell that differs from an empty one, then the rows with a
-    // height or hidden, then the page set-up; addresses as in A1 texts.
+    // height, hidden or starting a page, then the page set-up; addresses as
+    // in A1 texts.
     QString dump() const;
 
 private:
@@ -61,6 +64,7 @@ private:
     struct Row {
         std::optional<double> height;
         bool hidden = false;
+        bool startsPage = false;
     };
     using Position = std::pair<int, int>; // row, column
 

@@ -74,6 +74,9 @@ public:
     // spreadsheet does, and any other height shows them again.
     virtual void setRowHeight(const QString& address, double points) = 0;
     virtual void hideRows(const QString& address) = 0;
+    // A manual page break above the first row of the address: that row
+    // begins a new printed page.
+    virtual void startPage(const QString& address) = 0;
     virtual void setPrintArea(const QString& address) = 0;
     virtual void centerPage() = 0;
     virtual void setLeftMargin(double points) = 0;
@@ -92,6 +95,8 @@ public:
     virtual BorderLine border(const QString& address, Edge edge) const = 0;
     virtual double rowHeight(int row) const = 0;
     virtual bool rowHidden(int row) const = 0;
+    // True when a manual page break lies above the row.
+    virtual bool startsPage(int row) const = 0;
     // "$A$1:$N$102"; nothing when no print area is set.
     virtual std::optional<QString> printArea() const = 0;
     virtual PageLayout pageLayout() const = 0;

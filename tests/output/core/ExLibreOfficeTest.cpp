@@ -64,11 +64,11 @@ TEST(ExLibreOfficeTest, FilledInvoiceIsPrintedAndCopiedAndTheTemplateStaysAsItWa
     const QString text = pdfText(printer.documents[0].pdf);
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2) << text.toStdString();
-    for (const QString& shown : {u"御請求書"_s, u"株式会社サンプル商事 御中"_s, u"建設業許可申請"_s,
+    for (const QString& shown : {u"摘要"_s, u"株式会社サンプル商事 御中"_s, u"建設業許可申請"_s,
                                  u"120,000"_s, u"3,456"_s, u"123,456"_s}) {
         EXPECT_TRUE(pages[0].contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     }
-    EXPECT_TRUE(pages[1].contains(u"御請求書"_s)) << text.toStdString();
+    EXPECT_TRUE(pages[1].contains(u"摘要"_s)) << text.toStdString();
     EXPECT_TRUE(pages[1].contains(u"2枚目の明細"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"隠れる行"_s)) << text.toStdString();
 

@@ -1,6 +1,7 @@
 // The template procedures on the in-memory sheet: which output the flags
-// choose, how copies are named, that every step reaches the workbook, and
-// that every failure is reported with the workbook closed after it.
+// choose and what came of it, how copies are named, that every step reaches
+// the workbook (a copied block starting a page), and that every failure is
+// reported with the workbook closed after it.
 #include "RecordingOutput.h"
 
 #include "output/core/EX.h"
@@ -49,31 +50,41 @@ protected:
     kadrelo::fixtures::RecordingOutput printer;
 };
 
+// The outcome says whether the document reached a printer (a preview only
+// when printed from) and whether a copy was saved.
 TEST_F(ExTest, PreviewAndCopyFlagsChooseTheOutput) {
     struct Case {
         bool preview;
         std::int16_t excelSave;
+        bool printFromPreview;
         Mode mode;
+        bool printed;
         bool copied;
     };
     const Case cases[] = {
-        {false, 0, Mode::Print, false}, {true, 0, Mode::Preview, false},
-        {false, 1, Mode::Print, true},  {true, 1, Mode::Preview, true},
-        {false, 2, Mode::Print, false}, {true, -1, Mode::Preview, false},
+        {false, 0, false, Mode::Print, true, false},    {true, 0, true, Mode::Preview, true, false},
+        {true, 0, false, Mode::Preview, false, false},  {false, 1, false, Mode::Print, true, true},
+        {true, 1, false, Mode::Preview, false, true},   {false, 2, false, Mode::Print, true, false},
+        {true, -1, false, Mode::Preview, false, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.preview << " " << c.excelSave << " " << c.printFromPreview);
         QFile::remove(copy(u"請求書9-5-7.xls"_s));
         printer.documents.clear();
+        printer.printFromPreview = c.printFromPreview;
         session.gPreview = c.preview;
         session.gExcelSave = c.excelSave;
         EX report = ex();
         report.ExOpenTemplate(u"請求書"_s);
-        report.ExFinish();
+        const kadrelo::output::ExOutcome outcome = report.ExFinish();
         report.ExQuit();
         ASSERT_EQ(printer.documents.size(), 1u);
-        EXPECT_EQ(printer.documents[0].mode, c.mode) << c.preview << " " << c.excelSave;
-        EXPECT_EQ(QFileInfo::exists(copy(u"請求書9-5-7.xls"_s)), c.copied)
-            << c.preview << " " << c.excelSave;
+        EXPECT_EQ(printer.documents[0].mode, c.mode);
+        EXPECT_EQ(outcome.printed, c.printed);
+        EXPECT_EQ(outcome.copySaved, c.copied);
+        EXPECT_EQ(outcome.issued(), c.printed || c.copied);
+        EXPECT_EQ(QFileInfo::exists(copy(u"請求書9-5-7.xls"_s)), c.copied);
     }
 }
 
@@ -126,6 +137,7 @@ H70 format #,##0
 H80 =Sum(H69:H79)
 row 30 hidden
 row 50 height 15
+row 52 starts a page
 row 101 height 15
 print area $A$1:$N$102
 page centred

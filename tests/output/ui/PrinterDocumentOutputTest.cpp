@@ -54,7 +54,9 @@ protected:
 };
 
 TEST_F(PrinterDocumentOutputTest, PrintGoesToTheDefaultPrinter) {
-    EXPECT_TRUE(output.output(pdfPath(), DocumentOutput::Mode::Print).succeeded);
+    const auto job = output.output(pdfPath(), DocumentOutput::Mode::Print);
+    EXPECT_TRUE(job.succeeded);
+    EXPECT_TRUE(job.printed);
     ASSERT_EQ(printers.jobs().size(), 1u);
     EXPECT_EQ(printers.jobs()[0].printer, u"受付"_s);
     EXPECT_EQ(printers.jobs()[0].pdf, fileBytes(pdfPath()));
@@ -80,14 +82,18 @@ TEST_F(PrinterDocumentOutputTest, PreviewShowsTheDocumentAndMayPrintIt) {
         preview.closeButton().click();
         return dialog.result();
     });
-    EXPECT_TRUE(output.output(pdfPath(), DocumentOutput::Mode::Preview).succeeded);
+    const auto closed = output.output(pdfPath(), DocumentOutput::Mode::Preview);
+    EXPECT_TRUE(closed.succeeded);
+    EXPECT_FALSE(closed.printed);
     EXPECT_TRUE(printers.jobs().empty());
 
     ui.queueModal([](QDialog& dialog) {
         static_cast<kadrelo::print::PdfPreview&>(dialog).printButton().click();
         return dialog.result();
     });
-    EXPECT_TRUE(output.output(pdfPath(), DocumentOutput::Mode::Preview).succeeded);
+    const auto printedFromPreview = output.output(pdfPath(), DocumentOutput::Mode::Preview);
+    EXPECT_TRUE(printedFromPreview.succeeded);
+    EXPECT_TRUE(printedFromPreview.printed);
     ASSERT_EQ(printers.jobs().size(), 1u);
     EXPECT_EQ(printers.jobs()[0].printer, u"受付"_s);
 
@@ -96,7 +102,8 @@ TEST_F(PrinterDocumentOutputTest, PreviewShowsTheDocumentAndMayPrintIt) {
     EXPECT_EQ(ui.unusedAnswers(), 0u);
 }
 
-TEST_F(PrinterDocumentOutputTest, FilledTemplateReachesTheChosenPrinterWithItsValues) {
+TEST_F(PrinterDocumentOutputTest,
+       FilledTemplateFromLibreOfficeReachesTheChosenPrinterWithItsValues) {
     kadrelo::fixtures::TempDataFolder data;
     kadrelo::Session session;
     session.gPreview = false;

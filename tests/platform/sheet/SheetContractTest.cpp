@@ -164,6 +164,21 @@ TYPED_TEST(SheetContract, GroupedNumbersKeepAFormatAlreadySet) {
     EXPECT_EQ(this->sheet->cell(u"B1"_s).kind, CellContent::Kind::Empty);
 }
 
+TYPED_TEST(SheetContract, EmptyTextClearsARangeAndKeepsItsFormats) {
+    Sheet& s = *this->sheet;
+    s.setNumberFormat(u"A18:K28"_s, u"#,##0"_s);
+    s.setBorder(u"A28:K28"_s, Edge::Bottom, {LineStyle::Continuous, LineWeight::Thin});
+    s.setCell(u"A18"_s, u"報酬"_s);
+    s.setCell(u"H20"_s, u"1,000"_s);
+    s.setFormula(u"K28"_s, u"=SUM(H18:H27)"_s);
+    s.setCell(u"A18:K28"_s, QString());
+    for (const QString& cell : {u"A18"_s, u"H20"_s, u"K28"_s})
+        EXPECT_EQ(s.cell(cell).kind, CellContent::Kind::Empty) << cell.toStdString();
+    EXPECT_EQ(s.numberFormat(u"H20"_s), u"#,##0"_s);
+    EXPECT_EQ(s.border(u"K28"_s, Edge::Bottom),
+              (BorderLine{LineStyle::Continuous, LineWeight::Thin}));
+}
+
 TYPED_TEST(SheetContract, FormulasReadBackAndMoveAcrossARange) {
     this->sheet->setFormula(u"H29"_s, u"=SUM(H18:H28)"_s);
     this->sheet->setFormula(u"H30"_s, u"=IF(H29>0,H29,\"なし, 0\")"_s);
@@ -202,6 +217,16 @@ TYPED_TEST(SheetContract, CopiedRowBlockCarriesItsFormulasFormatsAndRows) {
     EXPECT_EQ(s.cell(u"Z60"_s).kind, CellContent::Kind::Empty);
     // The source block is left as it was.
     EXPECT_EQ(s.cell(u"H29"_s).formula, u"=SUM(H18:H28)"_s);
+}
+
+TYPED_TEST(SheetContract, PageBreakGoesAboveTheFirstRowOfTheAddress) {
+    Sheet& s = *this->sheet;
+    s.startPage(u"52:103"_s);
+    s.startPage(u"A154"_s);
+    EXPECT_FALSE(s.startsPage(51));
+    EXPECT_TRUE(s.startsPage(52));
+    EXPECT_FALSE(s.startsPage(53));
+    EXPECT_TRUE(s.startsPage(154));
 }
 
 TYPED_TEST(SheetContract, RowsHideAndTakeHeights) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,54 @@ TEST_F(InitdbTest, AFailedRunLeavesNoDatabase) {
     const Outcome run = initdb({folder()}, "geheim\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(file(u"Zurizu.MDB"_s)));
+}
+
+// An office's edited template is kept as a dated copy when the shipped
+// one is put in its place; a missing template comes back; a template as
+// shipped is left alone, so a second run changes nothing.
+TEST_F(InitdbTest, UpdateTemplatesKeepsTheReplacedFileAsADatedCopy) {
+    ASSERT_EQ(initdb({folder()}, "geheim\n").exitCode, 0);
+    const QString shippedFolder = root.filePath(u"shipped"_s);
+    ASSERT_EQ(initdb({shippedFolder}, "\n").exitCode, 0);
+    const QDir shipped(QDir(shippedFolder).filePath(u"Prt"_s));
+    const QStringList templates = shipped.entryList({u"*.xls"_s}, QDir::Files);
+    ASSERT_TRUE(templates.contains(u"請求書.xls"_s));
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile edited(file(u"Prt/請求書.xls"_s));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write("the office's own template");
+    }
+    const QString removed = templates.last();
+    if (removed != u"請求書.xls"_s) {
+        ASSERT_TRUE(QFile::remove(file(u"Prt/"_s + removed)));
+    }
+
+    const Outcome run = initdb({u"--update-templates"_s, folder()}, "not a password\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    for (const QString& name : templates)
+        EXPECT_EQ(bytes(file(u"Prt/"_s + name)), bytes(shipped.filePath(name)))
+            << name.toStdString();
+    const QStringList copies = QDir(file(u"Prt"_s))
+                                   .entryList({u"請求書-*.xls"_s}, QDir::Files)
+                                   .filter(QRegularExpression(uR"(^請求書-\d{8}-\d{6}\.xls$)"_s));
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    EXPECT_EQ(bytes(file(u"Prt/"_s + copies[0])), "the office's own template");
+    EXPECT_TRUE(passwordIs(u"geheim"_s));
+
+    ASSERT_EQ(initdb({u"--update-templates"_s, folder()}, "").exitCode, 0);
+    EXPECT_EQ(QDir(file(u"Prt"_s)).entryList(QDir::Files).size(), templates.size() + 1);
+}
+
+TEST_F(InitdbTest, UpdateTemplatesNeedsAnExistingDataFolder) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const Outcome run = initdb({u"--update-templates"_s, folder()}, "");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(u"Zurizu.MDB"_s)) << run.errors.toStdString();
+    EXPECT_TRUE(QDir(folder()).isEmpty());
 }
 
 } // namespace
