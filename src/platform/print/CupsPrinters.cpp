@@ -3,8 +3,10 @@
 #include "platform/print/CupsOptions.h"
 #include "platform/print/DevicePort.h"
 #include "platform/print/MediaPageSize.h"
+#include "platform/print/PrintableMargins.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <utility>
@@ -19,6 +21,16 @@ namespace {
 constexpr int IppPortrait = 3;
 constexpr int IppLandscape = 4;
 constexpr int IppReverseLandscape = 5;
+
+// The minimum margins the printer's driver gives for the page as set up.
+QMargins driverMarginsMm(const QPrinterInfo& info, const PrinterSetup& setup) {
+    if (info.isNull() || !setup.pageSize.isValid())
+        return {};
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageSize(setup.pageSize);
+    printer.setPageOrientation(setup.orientation);
+    return printableMarginsMm(printer.pageLayout());
+}
 
 } // namespace
 
@@ -48,6 +60,7 @@ PrinterSetup CupsPrinters::setup(const QString& printer) const {
     const int orientation = options.value(u"orientation-requested"_s).toInt();
     if (orientation == IppLandscape || orientation == IppReverseLandscape)
         setup.orientation = QPageLayout::Landscape;
+    setup.printableMarginsMm = driverMarginsMm(info, setup);
     return setup;
 }
 
@@ -66,12 +79,22 @@ PrinterResult CupsPrinters::setPageDefaults(const QString& printer, const QPageS
 }
 
 PrinterResult CupsPrinters::printPdf(const QString& printer, const QString& pdfPath) {
+    return submit(printer, pdfPath, {});
+}
+
+PrinterResult CupsPrinters::printPdfUnscaled(const QString& printer, const QString& pdfPath) {
+    return submit(printer, pdfPath, {u"-o"_s, u"print-scaling=none"_s});
+}
+
+PrinterResult CupsPrinters::submit(const QString& printer, const QString& pdfPath,
+                                   const QStringList& options) {
     if (printer.isEmpty())
         return PrinterResult::failed(u"印刷するプリンタがありません。"_s);
     const QFileInfo file(pdfPath);
     if (!file.isFile())
         return PrinterResult::failed(u"印刷するファイルがありません: "_s + pdfPath);
-    return run(u"lp"_s, {u"-d"_s, printer, u"--"_s, file.absoluteFilePath()});
+    return run(u"lp"_s, QStringList{u"-d"_s, printer} + options +
+                            QStringList{u"--"_s, file.absoluteFilePath()});
 }
 
 PrinterResult CupsPrinters::run(const QString& program, const QStringList& arguments) {

@@ -2,7 +2,8 @@
 // and the page sizes as Qt's printer information reads them; the device
 // address and the user's paper and orientation defaults from lpoptions; the
 // default printer and those defaults set with lpoptions, which keeps them
-// for the user as the other programs of the desktop do; PDF jobs with lp.
+// for the user as the other programs of the desktop do; the printable area
+// from the printer's driver; PDF jobs with lp.
 #pragma once
 
 #include "platform/print/CupsCommands.h"
@@ -22,8 +23,12 @@ public:
     PrinterResult setPageDefaults(const QString& printer, const QPageSize& pageSize,
                                   QPageLayout::Orientation orientation) override;
     PrinterResult printPdf(const QString& printer, const QString& pdfPath) override;
+    PrinterResult printPdfUnscaled(const QString& printer, const QString& pdfPath) override;
 
 private:
+    // lp with the job's options before the file.
+    PrinterResult submit(const QString& printer, const QString& pdfPath,
+                         const QStringList& options);
     PrinterResult run(const QString& program, const QStringList& arguments);
 
     CupsCommands m_commands;

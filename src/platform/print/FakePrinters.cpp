@@ -57,12 +57,22 @@ PrinterResult FakePrinters::setPageDefaults(const QString& printer, const QPageS
 }
 
 PrinterResult FakePrinters::printPdf(const QString& printer, const QString& pdfPath) {
+    return keepJob(printer, pdfPath, false);
+}
+
+PrinterResult FakePrinters::printPdfUnscaled(const QString& printer, const QString& pdfPath) {
+    return keepJob(printer, pdfPath, true);
+}
+
+PrinterResult FakePrinters::keepJob(const QString& printer, const QString& pdfPath, bool unscaled) {
     if (const QString why = refusal(printer); !why.isEmpty())
         return PrinterResult::failed(why);
+    if (m_failingJob && m_jobs.size() + 1 >= *m_failingJob)
+        return PrinterResult::failed(m_jobFailure);
     QFile file(pdfPath);
     if (!file.open(QIODevice::ReadOnly))
         return PrinterResult::failed(u"印刷するファイルがありません: "_s + pdfPath);
-    m_jobs.push_back({printer, file.readAll()});
+    m_jobs.push_back({printer, file.readAll(), unscaled});
     return PrinterResult::success();
 }
 

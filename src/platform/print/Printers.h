@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -31,6 +32,10 @@ struct PrinterSetup {
     QPageSize pageSize;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QList<QPageSize> supportedPageSizes;
+    // The printable area of that page, as whole millimetres (halves to
+    // even) in from each edge; left and top are the offsets of the
+    // printer's drawing origin from the paper's corner. Zero when unknown.
+    QMargins printableMarginsMm;
 };
 
 class Printers {
@@ -52,6 +57,10 @@ public:
     // Hands the PDF to the printing system as one job for the printer and
     // returns once the system holds it, so the file may be removed then.
     virtual PrinterResult printPdf(const QString& printer, const QString& pdfPath) = 0;
+    // As printPdf, asking the printing system to print the pages at their
+    // actual size, never scaled to fit, so what is drawn at a place on the
+    // page lands there on the paper.
+    virtual PrinterResult printPdfUnscaled(const QString& printer, const QString& pdfPath) = 0;
 };
 
 } // namespace kadrelo::print

@@ -61,6 +61,9 @@ TEST_F(CupsPrintersTest, JobsAndSettingsGoToTheProgramsAsSingleArguments) {
 
     EXPECT_TRUE(cups.printPdf(printer, pdf()).succeeded);
     EXPECT_EQ(argumentsOf(u"lp"_s), (QStringList{u"-d"_s, printer, u"--"_s, pdf()}));
+    EXPECT_TRUE(cups.printPdfUnscaled(printer, pdf()).succeeded);
+    EXPECT_EQ(argumentsOf(u"lp"_s),
+              (QStringList{u"-d"_s, printer, u"-o"_s, u"print-scaling=none"_s, u"--"_s, pdf()}));
 
     EXPECT_TRUE(cups.setDefaultPrinter(printer).succeeded);
     EXPECT_EQ(argumentsOf(u"lpoptions"_s), (QStringList{u"-d"_s, printer}));
