@@ -60,8 +60,8 @@ QString TorKeisyou(const db::Database& db, std::int32_t torCode) {
 }
 
 ClientNameAddrTel TorNameAddrTel(const db::Database& db, std::int32_t torCode) {
-    const db::Recordset rs =
-        client(db, TorDispNameColumns(u"Tor") + u", Addr1, Addr2, Addr3, Tel0, Tel1, Tel2"_s, torCode);
+    const db::Recordset rs = client(
+        db, TorDispNameColumns(u"Tor") + u", Addr1, Addr2, Addr3, Tel0, Tel1, Tel2"_s, torCode);
     if (rs.eof())
         return {};
     return {TorDispNameOf(rs),
