@@ -1,11 +1,7 @@
 #include "masters/ui/AdvanceTabs.h"
 
-#include "pickers/ui/GridColumns.h"
-#include "platform/text/Blanks.h"
-#include "platform/ui/DialogLook.h"
-#include "platform/ui/FormLayout.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/FormBuilder.h"
 
 #include <QLabel>
 
@@ -17,98 +13,72 @@ namespace {
 
 enum Column { MarkColumn = 0, CodeColumn = 1, TextColumn = 2, AmountColumn = 3 };
 
-const QString StruckOut = u"×"_s;
-
-const std::vector<pickers::PickerColumn>& advanceColumns() {
-    static const std::vector<pickers::PickerColumn> columns{
-        {600, pickers::ColumnAlign::Centre, u"削除"_s},
-        {1000, pickers::ColumnAlign::Right, u"コード"_s},
-        {3500, pickers::ColumnAlign::Left, u"立替内容"_s},
-        {1500, pickers::ColumnAlign::Right, u"金額"_s},
-    };
-    return columns;
-}
-
-QLabel* valueLabel(QWidget* parent, qreal points) {
-    auto* label = new QLabel(parent);
-    label->setFrameShape(QFrame::Box);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    label->setPalette(palette);
-    label->setFont(ui::designFont(points));
-    return label;
+// Texts are typed in Japanese, codes and amounts as digits.
+std::vector<ui::GridColumn> advancePlan() {
+    using ui::GridAlignment;
+    using ui::GridColumn;
+    using ui::ImeMode;
+    return {{600, GridAlignment::Centre, u"削除"_s},
+            GridColumn(1000, GridAlignment::Right, u"コード"_s).typed(ImeMode::Off),
+            GridColumn(3500, GridAlignment::Left, u"立替内容"_s).typed(ImeMode::Hiragana),
+            GridColumn(1500, GridAlignment::Right, u"金額"_s).typed(ImeMode::Off)};
 }
 
 } // namespace
 
 AdvanceTabs::AdvanceTabs(Currency scale, ItemName itemName, QWidget* parent)
-    : QTabWidget(parent), m_scale(scale), m_itemName(std::move(itemName)) {
+    : QTabWidget(parent), m_itemName(std::move(itemName)) {
     setObjectName(u"SSTab1"_s);
     for (int k = 0; k < KindCount; ++k)
-        m_pages[static_cast<std::size_t>(k)] = makePage(k);
+        m_pages[static_cast<std::size_t>(k)] = makePage(k, scale);
 }
 
-AdvanceTabs::Page AdvanceTabs::makePage(int k) {
+AdvanceTabs::Page AdvanceTabs::makePage(int k, Currency scale) {
     auto* page = new QWidget(this);
     addTab(page, kindName(k));
-    auto* list = new ui::Grid(page);
+    ui::FormBuilder b(*page, {7545, 2550});
     const qreal valuePoints = k == 0 ? 9.75 : 11.25;
-    Page p{list,
-           new ui::GridCellEditor(*list),
-           new QLabel(u"立替金合計"_s, page),
-           valueLabel(page, valuePoints),
-           new QLabel(u"合計金額"_s, page),
-           valueLabel(page, valuePoints)};
+    constexpr Qt::Alignment valueAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    Page p{b.add(new ui::EntryGrid(page), {165, 120, 7320, 1680}),
+           b.label(u"立替金合計"_s, {795, 1995, 1250, 285}),
+           b.valueLabel({2100, 1980, 1650, 300}, valueAlignment, valuePoints),
+           b.label(u"合計金額"_s, {3885, 1995, 1250, 285}),
+           b.valueLabel({5205, 1980, 1650, 300}, valueAlignment, valuePoints)};
     p.grid->setObjectName(u"List"_s);
-    p.editor->setObjectName(u"tBox"_s);
-    p.editor->setFocusPolicy(Qt::ClickFocus);
-    QFont font = p.editor->font();
-    font.setFamilies({u"ＭＳ Ｐゴシック"_s, u"Noto Sans CJK JP"_s});
-    font.setPointSize(10);
-    p.editor->setFont(font);
+    p.grid->setPlan(advancePlan(), scale);
+    p.grid->setMarkRule({MarkColumn, TextColumn, true});
+    p.grid->setStepColumn(TextColumn);
+    p.grid->setAddsLines(true);
+    // The window first tells whether the tab takes a click at all.
+    p.grid->setOwnerHandlesClicks(true);
+    // A code is written by takeCode, together with its item's name.
+    p.grid->setWriteCheck([](int, int col, const QString&) { return col != CodeColumn; });
+    p.grid->editor().setObjectName(u"tBox"_s);
+    p.grid->editor().setFocusPolicy(Qt::ClickFocus);
     p.advancesCaption->setObjectName(u"TGokei"_s);
     p.advances->setObjectName(u"sTatekaeGokei"_s);
     p.totalCaption->setObjectName(u"GGokei"_s);
     p.total->setObjectName(u"sGokei"_s);
 
-    // A code is written by takeCode, together with its item's name.
-    p.editor->setCommitCheck(
-        [](int, int col, const QString&) { return col == TextColumn || col == AmountColumn; });
-    const auto enteredCell = [this, k](int row, int col, const QString& typed) {
-        entered(k, row, col, typed);
-    };
-    connect(p.editor, &ui::GridCellEditor::committed, this, enteredCell);
-    connect(p.editor, &ui::GridCellEditor::commitDeclined, this, enteredCell);
-    connect(p.editor, &ui::GridCellEditor::moveDownRequested, this, [this, k](int row, int) {
-        Q_EMIT totalsDue();
-        if (row < grid(k).rows() - 1)
-            placeEditor(k, row + 1, TextColumn);
-    });
-    connect(p.editor, &ui::GridCellEditor::moveUpRequested, this, [this, k](int row, int) {
-        Q_EMIT totalsDue();
-        if (row > 1)
-            placeEditor(k, row - 1, TextColumn);
-    });
+    connect(p.grid, &ui::EntryGrid::entered, this,
+            [this, k](int row, int col, const QString& typed) {
+                if (col == CodeColumn)
+                    takeCode(k, row, typed);
+                else if (col == AmountColumn)
+                    Q_EMIT totalsDue();
+            });
+    connect(p.grid, &ui::EntryGrid::stepped, this, &AdvanceTabs::totalsDue);
     connect(p.grid, &ui::Grid::cellClicked, this,
             [this, k](int row, int col) { Q_EMIT cellClicked(k, row, col); });
-
-    auto* layout = new ui::FormLayout(*page, {7545, 2550});
-    layout->add(*p.grid, {165, 120, 7320, 1680});
-    layout->add(*p.advancesCaption, {795, 1995, 1250, 285});
-    layout->add(*p.advances, {2100, 1980, 1650, 300});
-    layout->add(*p.totalCaption, {3885, 1995, 1250, 285});
-    layout->add(*p.total, {5205, 1980, 1650, 300});
     return p;
 }
 
-ui::Grid& AdvanceTabs::grid(int k) const {
+ui::EntryGrid& AdvanceTabs::grid(int k) const {
     return *m_pages.at(static_cast<std::size_t>(k)).grid;
 }
 
 ui::GridCellEditor& AdvanceTabs::editor(int k) const {
-    return *m_pages.at(static_cast<std::size_t>(k)).editor;
+    return grid(k).editor();
 }
 
 QLabel& AdvanceTabs::advancesTotal(int k) const {
@@ -120,17 +90,15 @@ QLabel& AdvanceTabs::total(int k) const {
 }
 
 void AdvanceTabs::setHeader(int k) {
-    grid(k).setRows(1);
-    pickers::setGridColumns(grid(k), advanceColumns(), m_scale);
+    grid(k).clearLines();
 }
 
 void AdvanceTabs::fill(int k, const std::vector<StoredAdvance>& lines) {
-    setHeader(k);
     std::vector<QStringList> rows;
     for (const StoredAdvance& line : lines)
         rows.push_back({QString(), line.codeText, line.text, line.amountText});
-    rows.push_back({});
-    grid(k).setDataRows(std::move(rows));
+    grid(k).setLines(std::move(rows));
+    grid(k).addEmptyLine();
 }
 
 void AdvanceTabs::showKind(int k, const QString& caption, bool shown) {
@@ -148,10 +116,9 @@ void AdvanceTabs::showTabQuietly(int k) {
 
 std::vector<AdvanceEntry> AdvanceTabs::lines(int k) const {
     std::vector<AdvanceEntry> entries;
-    const ui::Grid& g = grid(k);
-    for (int row = 1; row < g.rows(); ++row)
-        entries.push_back({g.textMatrix(row, MarkColumn), g.textMatrix(row, CodeColumn),
-                           g.textMatrix(row, TextColumn), g.textMatrix(row, AmountColumn)});
+    for (const QStringList& line : grid(k).lines())
+        entries.push_back(
+            {line[MarkColumn], line[CodeColumn], line[TextColumn], line[AmountColumn]});
     return entries;
 }
 
@@ -165,27 +132,15 @@ void AdvanceTabs::clearTotals(int k) {
 }
 
 void AdvanceTabs::clickCell(int k, int row, int col) {
-    ui::Grid& g = grid(k);
-    if (row < 1 || row >= g.rows())
-        return;
-    if (col == MarkColumn && !g.textMatrix(row, TextColumn).isEmpty())
-        g.setTextMatrix(row, MarkColumn,
-                        g.textMatrix(row, MarkColumn) == StruckOut ? QString() : StruckOut);
-    placeEditor(k, row, col);
+    grid(k).clickCell(row, col);
 }
 
 void AdvanceTabs::startEdit(int k) {
-    placeEditor(k, 1, CodeColumn);
-}
-
-void AdvanceTabs::placeEditor(int k, int row, int col) {
-    // Texts are typed in Japanese, codes and amounts as digits.
-    editor(k).setAttribute(Qt::WA_InputMethodEnabled, col == TextColumn);
-    editor(k).place(row, col);
+    grid(k).startEdit();
 }
 
 void AdvanceTabs::takeCode(int k, int row, const QString& typed) {
-    ui::Grid& g = grid(k);
+    ui::EntryGrid& g = grid(k);
     // A line that has a text keeps its code; a code of no item is dropped.
     if (!g.textMatrix(row, TextColumn).isEmpty())
         return;
@@ -194,26 +149,6 @@ void AdvanceTabs::takeCode(int k, int row, const QString& typed) {
         return;
     g.setTextMatrix(row, CodeColumn, typed);
     g.setTextMatrix(row, TextColumn, name);
-}
-
-void AdvanceTabs::entered(int k, int row, int col, const QString& typed) {
-    switch (col) {
-    case CodeColumn:
-        takeCode(k, row, typed);
-        placeEditor(k, row, TextColumn);
-        break;
-    case TextColumn:
-        placeEditor(k, row, AmountColumn);
-        break;
-    case AmountColumn:
-        Q_EMIT totalsDue();
-        if (row == grid(k).rows() - 1)
-            grid(k).addRow({});
-        placeEditor(k, row + 1, CodeColumn);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace kadrelo::masters

@@ -25,7 +25,7 @@
 class QLabel;
 
 namespace kadrelo::ui {
-class Grid;
+class EntryGrid;
 class GridCellEditor;
 } // namespace kadrelo::ui
 
@@ -59,7 +59,7 @@ public:
     // The editor on line 1's item code; nothing when grid k has no line.
     void startEdit(int k);
 
-    ui::Grid& grid(int k) const;
+    ui::EntryGrid& grid(int k) const;
     ui::GridCellEditor& editor(int k) const;
     QLabel& advancesTotal(int k) const;
     QLabel& total(int k) const;
@@ -71,20 +71,16 @@ Q_SIGNALS:
 
 private:
     struct Page {
-        ui::Grid* grid;
-        ui::GridCellEditor* editor;
+        ui::EntryGrid* grid;
         QLabel* advancesCaption;
         QLabel* advances;
         QLabel* totalCaption;
         QLabel* total;
     };
 
-    Page makePage(int k);
-    void placeEditor(int k, int row, int col);
-    void entered(int k, int row, int col, const QString& typed);
+    Page makePage(int k, Currency scale);
     void takeCode(int k, int row, const QString& typed);
 
-    Currency m_scale;
     ItemName m_itemName;
     std::array<Page, KindCount> m_pages;
 };

@@ -5,7 +5,6 @@
 #include "masters/core/MasterStore.h"
 #include "masters/ui/AdvanceTabs.h"
 #include "masters/ui/ContentKindGrid.h"
-#include "pickers/ui/GridColumns.h"
 #include "pickers/ui/PickCode.h"
 #include "platform/text/Blanks.h"
 #include "platform/ui/ClickableImage.h"
@@ -37,10 +36,10 @@ constexpr int CategoryBox = masters::ContentScreen::CategoryBox;
 constexpr int ContentBox = masters::ContentScreen::ContentBox;
 constexpr int NameBox = masters::ContentScreen::NameBox;
 
-const std::vector<pickers::PickerColumn>& itemListColumns() {
-    static const std::vector<pickers::PickerColumn> columns{
-        {800, pickers::ColumnAlign::Right, u"コード"_s},
-        {3500, pickers::ColumnAlign::Left, u"立替内容"_s},
+const std::vector<ui::GridColumn>& itemListColumns() {
+    static const std::vector<ui::GridColumn> columns{
+        {800, ui::GridAlignment::Right, u"コード"_s},
+        {3500, ui::GridAlignment::Left, u"立替内容"_s},
     };
     return columns;
 }
@@ -137,7 +136,7 @@ void BNaiyo_frm::resetGrids() {
 
 void BNaiyo_frm::setItemListHeader() {
     m_screen.itemList->setRows(1);
-    pickers::setGridColumns(*m_screen.itemList, itemListColumns(), app().session.gScale);
+    m_screen.itemList->setColumns(itemListColumns(), app().session.gScale);
 }
 
 void BNaiyo_frm::ClearScreen() {

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace kadrelo::ui {
-class Grid;
+class EntryGrid;
 class GridCellEditor;
 } // namespace kadrelo::ui
 
@@ -45,8 +45,8 @@ public:
     // The fee editor on the 新規 fee.
     void startFeeEdit();
 
-    ui::Grid& grid() const { return *m_grid; }
-    ui::GridCellEditor& editor() const { return *m_editor; }
+    ui::EntryGrid& grid() const { return *m_grid; }
+    ui::GridCellEditor& editor() const;
 
 Q_SIGNALS:
     // The 使う mark of a row was toggled by a click.
@@ -57,14 +57,7 @@ Q_SIGNALS:
     void lastFeeEntered();
 
 private:
-    void cellClicked(int row, int col);
-    void placeEditor(int row, int col);
-    void feeEntered(int row);
-    void moveFee(int row);
-
-    Currency m_scale;
-    ui::Grid* m_grid;
-    ui::GridCellEditor* m_editor;
+    ui::EntryGrid* m_grid;
 };
 
 } // namespace kadrelo::masters

@@ -1,6 +1,5 @@
 #include "masters/ui/HelpKeihi_frm.h"
 
-#include "pickers/ui/GridColumns.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/TwipsGeometry.h"
@@ -16,10 +15,10 @@ namespace kadrelo {
 
 namespace {
 
-const std::vector<pickers::PickerColumn>& itemColumns() {
-    static const std::vector<pickers::PickerColumn> columns{
-        {600, pickers::ColumnAlign::Right, u"ｺｰﾄﾞ"_s},
-        {3500, pickers::ColumnAlign::Left, u"名称"_s},
+const std::vector<ui::GridColumn>& itemColumns() {
+    static const std::vector<ui::GridColumn> columns{
+        {600, ui::GridAlignment::Right, u"ｺｰﾄﾞ"_s},
+        {3500, ui::GridAlignment::Left, u"名称"_s},
     };
     return columns;
 }
@@ -54,7 +53,7 @@ HelpKeihi_frm::HelpKeihi_frm(AppContext& app, QWidget* parent)
     list().setGeometry(ui::designRect(120, 600, 6375, 3000));
     message().setGeometry(ui::designRect(120, 3700, 4000, 300));
 
-    setGridColumns(list(), itemColumns(), app.session.gScale);
+    list().setColumns(itemColumns(), app.session.gScale);
     connect(m_searchButton, &QPushButton::clicked, this, &HelpKeihi_frm::search);
 }
 
@@ -89,7 +88,7 @@ void HelpKeihi_frm::fill(const std::vector<masters::CodeName>& items) {
     rows.reserve(items.size());
     for (const masters::CodeName& item : items)
         rows.push_back({item.code, item.name});
-    setGridColumns(list(), itemColumns(), app().session.gScale);
+    list().setColumns(itemColumns(), app().session.gScale);
     list().setDataRows(std::move(rows));
     if (list().hasDataRows())
         list().setCurrentCell(1, 0);

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace kadrelo::ui {
-class Grid;
+class EntryGrid;
 class GridCellEditor;
 } // namespace kadrelo::ui
 
@@ -27,10 +27,10 @@ class TorNotesGrid : public QObject {
 
 public:
     // The grid's columns follow the screen scale.
-    TorNotesGrid(ui::Grid& grid, Currency scale);
+    TorNotesGrid(ui::EntryGrid& grid, Currency scale);
 
-    ui::Grid& grid() const { return m_grid; }
-    ui::GridCellEditor& editor() const { return *m_editor; }
+    ui::EntryGrid& grid() const { return m_grid; }
+    ui::GridCellEditor& editor() const;
 
     // The header and one empty line.
     void clearLines();
@@ -48,15 +48,7 @@ Q_SIGNALS:
     void linesDone();
 
 private:
-    void SetNoteHeader();
-    void PlaceNoteEditor(int row, int col);
-    void clicked(int row, int col);
-    void committed(int row, int col);
-    bool isBlankLine(int row) const;
-
-    ui::Grid& m_grid;
-    ui::GridCellEditor* m_editor;
-    Currency m_scale;
+    ui::EntryGrid& m_grid;
 };
 
 } // namespace kadrelo::masters

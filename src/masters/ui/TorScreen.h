@@ -4,7 +4,8 @@
 // options, the walk, household and mail buttons, the picker and help
 // images, the notes grid and the command buttons. Limits are Shift-JIS
 // bytes, cut when a box is left; boxes of numbers, phones and addresses
-// of mail take no input method.
+// of mail take no input method, names and addresses hiragana and the
+// reading half-width katakana.
 #pragma once
 
 #include <QString>
@@ -19,7 +20,7 @@ class QWidget;
 
 namespace kadrelo::ui {
 class ClickableImage;
-class Grid;
+class EntryGrid;
 class ShiftJisLineEdit;
 } // namespace kadrelo::ui
 
@@ -71,7 +72,7 @@ struct TorScreen {
     QPushButton* cmdRight = nullptr;
     QPushButton* cmdSinki = nullptr;
     QPushButton* cmdmail = nullptr;
-    ui::Grid* notes = nullptr; // TorList
+    ui::EntryGrid* notes = nullptr; // TorList
     QLabel* message = nullptr;
     QPushButton* closeButton = nullptr;  // Command(0)
     QPushButton* clearButton = nullptr;  // Command(1)

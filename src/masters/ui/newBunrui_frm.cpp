@@ -117,9 +117,7 @@ QCheckBox& newBunrui_frm::kindBox(int index) const {
 }
 
 void newBunrui_frm::init() {
-    runStep([this] {
-        ComboFill(db(), u"SELECT Code, Namae FROM SiyouKubun ORDER BY Code"_s, *m_display);
-    });
+    runStep([this] { ComboFillCodes(db(), u"SiyouKubun", *m_display); });
     CodeMasterWindow::init();
 }
 

@@ -87,9 +87,10 @@ std::vector<QStringList> clientRows(const db::Database& db, const ListQuery& que
     return rows;
 }
 
-std::vector<PickerColumn> clientListColumns() {
-    return {{800, ColumnAlign::Right}, {1500, ColumnAlign::Left}, {2000, ColumnAlign::Left},
-            {1600, ColumnAlign::Left}, {1600, ColumnAlign::Left}, {3500, ColumnAlign::Left}};
+std::vector<ui::GridColumn> clientListColumns() {
+    return {{800, ui::GridAlignment::Right}, {1500, ui::GridAlignment::Left},
+            {2000, ui::GridAlignment::Left}, {1600, ui::GridAlignment::Left},
+            {1600, ui::GridAlignment::Left}, {3500, ui::GridAlignment::Left}};
 }
 
 QString clientListName(std::int64_t kubunCode, std::int64_t kabuFlag, const QString& namae,

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "pickers/core/KanjiList.h"
-#include "pickers/core/PickerColumn.h"
 #include "platform/db/Database.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +44,7 @@ ListQuery clientSearchQuery(const ClientSearchTexts& texts);
 std::vector<QStringList> clientRows(const db::Database& db, const ListQuery& query);
 
 // The list's six columns.
-std::vector<PickerColumn> clientListColumns();
+std::vector<ui::GridColumn> clientListColumns();
 
 // The name the list shows: an organisation (category 2) with its
 // organisation word before its name and a blank between (KabuFlag 1),

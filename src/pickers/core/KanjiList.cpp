@@ -65,19 +65,20 @@ KanjiLayout kanjiLayout(KanjiKind kind, const QString& aSub) {
     layout.label = QString::fromUtf16(infoOf(kind).label);
     switch (kind) {
     case KanjiKind::Bunrui:
-        layout.columns = {
-            {800, ColumnAlign::Right}, {2500, ColumnAlign::Left}, {500, ColumnAlign::Left}};
+        layout.columns = {{800, ui::GridAlignment::Right},
+                          {2500, ui::GridAlignment::Left},
+                          {500, ui::GridAlignment::Left}};
         break;
     case KanjiKind::BNaiyo: {
         const bool withCategory = !aSub.isEmpty();
         // With one category its column is a hidden key column, and the
         // cursor starts on the content code.
-        layout.columns = {withCategory ? PickerColumn{1, ColumnAlign::Left}
-                                       : PickerColumn{400, ColumnAlign::Right},
-                          {400, ColumnAlign::Left},
-                          {400, ColumnAlign::Left},
-                          {3500, ColumnAlign::Left},
-                          {1200, ColumnAlign::Left}};
+        layout.columns = {withCategory ? ui::GridColumn{1, ui::GridAlignment::Left}
+                                       : ui::GridColumn{400, ui::GridAlignment::Right},
+                          {400, ui::GridAlignment::Left},
+                          {400, ui::GridAlignment::Left},
+                          {3500, ui::GridAlignment::Left},
+                          {1200, ui::GridAlignment::Left}};
         layout.codeColumn = 1;
         layout.cursorColumn = withCategory ? 1 : 0;
         break;
@@ -86,7 +87,7 @@ KanjiLayout kanjiLayout(KanjiKind kind, const QString& aSub) {
     case KanjiKind::Keihi:
     case KanjiKind::Tantou:
     case KanjiKind::Katagaki:
-        layout.columns = {{800, ColumnAlign::Right}, {3500, ColumnAlign::Left}};
+        layout.columns = {{800, ui::GridAlignment::Right}, {3500, ui::GridAlignment::Left}};
         break;
     }
     return layout;

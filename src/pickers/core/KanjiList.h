@@ -11,8 +11,8 @@
 // query as a bound Jet Like pattern.
 #pragma once
 
-#include "pickers/core/PickerColumn.h"
 #include "platform/db/Database.h"
+#include "platform/ui/GridColumn.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +31,7 @@ std::optional<KanjiKind> kanjiKindOf(QStringView aState);
 
 struct KanjiLayout {
     QString label; // the kind label beside the name box
-    std::vector<PickerColumn> columns;
+    std::vector<ui::GridColumn> columns;
     int codeColumn = 0;   // what a pick returns
     int cursorColumn = 0; // where the cursor box starts
 };

@@ -1,6 +1,5 @@
 #include "pickers/ui/HelpKanji_frm.h"
 
-#include "pickers/ui/GridColumns.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/TwipsGeometry.h"
@@ -103,7 +102,7 @@ void HelpKanji_frm::fillList() {
     std::vector<QStringList> rows = pickers::kanjiRows(app().session.db(), *m_kind, m_query);
     if (rows.empty())
         return;
-    setGridColumns(list(), pickers::kanjiLayout(*m_kind, m_aSub).columns, app().session.gScale);
+    list().setColumns(pickers::kanjiLayout(*m_kind, m_aSub).columns, app().session.gScale);
     list().setDataRows(std::move(rows));
     list().setCurrentCell(0, codeColumn());
 }

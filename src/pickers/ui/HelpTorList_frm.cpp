@@ -1,7 +1,6 @@
 #include "pickers/ui/HelpTorList_frm.h"
 
 #include "pickers/core/PhoneClientList.h"
-#include "pickers/ui/GridColumns.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/TwipsGeometry.h"
@@ -53,13 +52,12 @@ void HelpTorList_frm::takePick(int row, bool) {
 }
 
 void HelpTorList_frm::SetListHeader() {
-    using pickers::ColumnAlign;
-    pickers::setGridColumns(list(),
-                            {{600, ColumnAlign::Right, u"ｺｰﾄﾞ"_s},
-                             {1300, ColumnAlign::Left, u"名前"_s},
-                             {1200, ColumnAlign::Left, u"電話"_s},
-                             {3500, ColumnAlign::Left, u"住所"_s}},
-                            app().session.gScale);
+    using ui::GridAlignment;
+    list().setColumns({{600, GridAlignment::Right, u"ｺｰﾄﾞ"_s},
+                       {1300, GridAlignment::Left, u"名前"_s},
+                       {1200, GridAlignment::Left, u"電話"_s},
+                       {3500, GridAlignment::Left, u"住所"_s}},
+                      app().session.gScale);
 }
 
 void HelpTorList_frm::FillList(const QString& sql, const db::Params& params) {

@@ -4,14 +4,13 @@
 #include "pickers/core/KanaTextAction.h"
 #include "pickers/ui/BoxTyping.h"
 #include "pickers/ui/ClientRegisterLink.h"
-#include "pickers/ui/GridColumns.h"
-#include "pickers/ui/ImeMode.h"
 #include "pickers/ui/KanaKeyPad.h"
 #include "pickers/ui/QtKeyDelivery.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Blanks.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ImeMode.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/TwipsGeometry.h"
 #include "platform/ui/WindowControls.h"
@@ -80,10 +79,10 @@ HelpTor_frm::HelpTor_frm(AppContext& app, QWidget* parent)
     m_boxes[NameBox]->setObjectName(u"KensakuKanji"_s);
     ui::setControlArray(u"KensakuTel"_s, {m_boxes[Tel0Box], m_boxes[Tel1Box], m_boxes[Tel2Box]});
     m_boxes[KeitaiBox]->setObjectName(u"KensakuKeitai"_s);
-    pickers::setImeMode(*m_boxes[KanaBox], pickers::ImeMode::HalfKatakana);
-    pickers::setImeMode(*m_boxes[NameBox], pickers::ImeMode::Hiragana);
+    ui::setImeMode(*m_boxes[KanaBox], ui::ImeMode::HalfKatakana);
+    ui::setImeMode(*m_boxes[NameBox], ui::ImeMode::Hiragana);
     for (const SearchBox box : {Tel0Box, Tel1Box, Tel2Box, KeitaiBox})
-        pickers::setImeMode(*m_boxes[box], pickers::ImeMode::Off);
+        ui::setImeMode(*m_boxes[box], ui::ImeMode::Off);
     ui::setControlArray(u"Btn"_s, {m_searchButton, m_registerButton});
     for (QPushButton* pushButton : {m_clearButton, m_searchButton, m_registerButton})
         pushButton->installEventFilter(this);
@@ -255,7 +254,7 @@ void HelpTor_frm::ShowList() {
     std::vector<QStringList> rows = pickers::clientRows(app().session.db(), m_listQuery);
     if (rows.empty())
         return;
-    pickers::setGridColumns(list(), pickers::clientListColumns(), app().session.gScale);
+    list().setColumns(pickers::clientListColumns(), app().session.gScale);
     list().setDataRows(std::move(rows));
 }
 

@@ -1,6 +1,5 @@
 #include "pickers/ui/HelpYubin_frm.h"
 
-#include "pickers/ui/GridColumns.h"
 #include "platform/text/Blanks.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/Grid.h"
@@ -148,13 +147,12 @@ QString HelpYubin_frm::pickedValue(int index) const {
 }
 
 void HelpYubin_frm::SetZipHeader() {
-    using pickers::ColumnAlign;
-    pickers::setGridColumns(list(),
-                            {{1000, ColumnAlign::Left, u"〒"_s},
-                             {600, ColumnAlign::Left, u"県"_s},
-                             {1500, ColumnAlign::Left, u"区･市･郡"_s},
-                             {2000, ColumnAlign::Left, u"町名"_s}},
-                            app().session.gScale);
+    using ui::GridAlignment;
+    list().setColumns({{1000, GridAlignment::Left, u"〒"_s},
+                       {600, GridAlignment::Left, u"県"_s},
+                       {1500, GridAlignment::Left, u"区･市･郡"_s},
+                       {2000, GridAlignment::Left, u"町名"_s}},
+                      app().session.gScale);
 }
 
 void HelpYubin_frm::fill(const std::vector<pickers::ZipRow>& rows) {

@@ -2,10 +2,10 @@
 
 #include "pickers/core/KanaTextAction.h"
 #include "pickers/ui/BoxTyping.h"
-#include "pickers/ui/ImeMode.h"
 #include "pickers/ui/KanaKeyPad.h"
 #include "pickers/ui/QtKeyDelivery.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ImeMode.h"
 #include "platform/ui/WindowControls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/ui/AppContext.h"
@@ -79,16 +79,16 @@ void SoftKeyboad_frm::sKana_Click(int index) {
 }
 
 void SoftKeyboad_frm::typeInto(QWidget& box, int index) {
-    switch (pickers::imeModeOf(box)) {
-    case pickers::ImeMode::Hiragana:
+    switch (ui::imeModeOf(box)) {
+    case ui::ImeMode::Hiragana:
         typeKeystrokes(box, index);
         break;
-    case pickers::ImeMode::HalfKatakana:
+    case ui::ImeMode::HalfKatakana:
         pickers::applyTextAction(
             *m_delivery, box, pickers::textActionOf(index, pickers::TextTarget::KeyboardHalfWidth));
         break;
-    case pickers::ImeMode::NoControl:
-    case pickers::ImeMode::Off:
+    case ui::ImeMode::NoControl:
+    case ui::ImeMode::Off:
         pickers::applyTextAction(*m_delivery, box,
                                  pickers::textActionOf(index, pickers::TextTarget::Plain));
         break;

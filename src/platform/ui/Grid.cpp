@@ -79,6 +79,18 @@ void Grid::clear() {
     setRows(fixedRows());
 }
 
+void Grid::setColumns(const std::vector<GridColumn>& plan, Currency scale) {
+    setCols(static_cast<int>(plan.size()));
+    for (int col = 0; col < cols(); ++col) {
+        const GridColumn& column = plan[static_cast<std::size_t>(col)];
+        setColWidthTwips(col, scaledWidthTwips(column, scale));
+        setColAlignment(col, column.alignment);
+        if (fixedRows() > 0) {
+            setTextMatrix(0, col, column.header);
+        }
+    }
+}
+
 int Grid::colWidthTwips(int col) const {
     if (col < 0 || col >= cols()) {
         return 0;

@@ -42,6 +42,10 @@ public:
     void setDataRows(std::vector<QStringList> rows) { m_model->setDataRows(std::move(rows)); }
     void addRow(const QStringList& texts) { m_model->addRow(texts); }
 
+    // Lays the columns out from their plan: count, widths at the scale,
+    // alignments, and the header texts when the grid has a header row.
+    void setColumns(const std::vector<GridColumn>& plan, Currency scale);
+
     int colWidthTwips(int col) const;
     void setColWidthTwips(int col, int twips);
     GridAlignment colAlignment(int col) const { return m_model->colAlignment(col); }

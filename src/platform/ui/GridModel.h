@@ -5,6 +5,7 @@
 // a grid without a fixed row shows row 0 as its first data row.
 #pragma once
 
+#include "platform/ui/GridColumn.h"
 #include "platform/ui/GridSortOrder.h"
 
 #include <QAbstractTableModel>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace kadrelo::ui {
-
-enum class GridAlignment { Left, Centre, Right };
 
 // Whether a sort leaves the grid's last row (a totals row) where it is.
 enum class GridTotalsRow { SortedWithData, KeptLast };

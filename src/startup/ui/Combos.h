@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringView>
 
 class QComboBox;
 
@@ -15,6 +16,10 @@ namespace kadrelo {
 // leaves the combo empty and rises to the caller.
 void ComboFill(const db::Database& db, const QString& sql, QComboBox& combo,
                const db::Params& params = {});
+// Refills the combo from a code table of the catalog (Code and Namae) in
+// Code order, so a window names the table and holds no query. A name that
+// is not such a table raises db::DbError.
+void ComboFillCodes(const db::Database& db, QStringView table, QComboBox& combo);
 // Refills the combo from a query yielding Code, Kubun and Namae.
 void ComboFillKubun(const db::Database& db, const QString& sql, QComboBox& combo,
                     const db::Params& params = {});

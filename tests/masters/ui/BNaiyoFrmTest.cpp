@@ -6,7 +6,7 @@
 #include "masters/ui/BNaiyo_frm.h"
 #include "masters/ui/ContentKindGrid.h"
 #include "platform/ui/ClickableImage.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"

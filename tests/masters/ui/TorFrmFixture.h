@@ -4,7 +4,7 @@
 
 #include "masters/ui/Tor_frm.h"
 #include "platform/ui/ClickableImage.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
 #include "support/WidgetTestApp.h"

@@ -77,20 +77,13 @@ TEST_F(KanjiListTest, LayoutPerKind) {
         const KanjiLayout layout = kanjiLayout(c.kind, c.aSub);
         EXPECT_EQ(layout.label, c.label);
         std::vector<int> widths;
-        for (const PickerColumn& column : layout.columns)
-            widths.push_back(column.twips);
+        for (const ui::GridColumn& column : layout.columns)
+            widths.push_back(column.widthTwips);
         EXPECT_EQ(widths, c.widths) << c.label.toStdString();
         EXPECT_EQ(layout.codeColumn, c.codeColumn);
         EXPECT_EQ(layout.cursorColumn, c.cursorColumn);
     }
-    EXPECT_EQ(kanjiLayout(KanjiKind::BNaiyo, {}).columns[0].align, ColumnAlign::Right);
-}
-
-TEST_F(KanjiListTest, ColumnsScaleToWholeTwipsExceptHiddenOnes) {
-    const Currency scale = Currency::fromRaw(9000);
-    EXPECT_EQ(scaledTwips({800, ColumnAlign::Right}, scale), 720);
-    EXPECT_EQ(scaledTwips({1, ColumnAlign::Left}, scale), 1);
-    EXPECT_EQ(scaledTwips({505, ColumnAlign::Left}, Currency::fromRaw(3333)), 168);
+    EXPECT_EQ(kanjiLayout(KanjiKind::BNaiyo, {}).columns[0].alignment, ui::GridAlignment::Right);
 }
 
 TEST_F(KanjiListTest, OpeningListsHoldEveryRowSearchesOnlyCodesAboveZero) {

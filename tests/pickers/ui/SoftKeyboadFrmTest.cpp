@@ -6,9 +6,9 @@
 #include "KanaPadKeys.h"
 
 #include "pickers/core/KanaKeys.h"
-#include "pickers/ui/ImeMode.h"
 #include "pickers/ui/KanaKeyPad.h"
 #include "pickers/ui/RecordingKeyDelivery.h"
+#include "platform/ui/ImeMode.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
 #include "support/WidgetTestApp.h"
@@ -35,9 +35,9 @@ namespace {
 // A work window with a box of each input-method mode.
 struct WorkWindow : QWidget {
     WorkWindow() {
-        pickers::setImeMode(name, pickers::ImeMode::Hiragana);
-        pickers::setImeMode(reading, pickers::ImeMode::HalfKatakana);
-        pickers::setImeMode(code, pickers::ImeMode::Off);
+        ui::setImeMode(name, ui::ImeMode::Hiragana);
+        ui::setImeMode(reading, ui::ImeMode::HalfKatakana);
+        ui::setImeMode(code, ui::ImeMode::Off);
         combo.setEditable(true);
         auto* layout = new QVBoxLayout(this);
         for (QWidget* control :

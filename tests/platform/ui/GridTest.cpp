@@ -202,6 +202,31 @@ TEST_F(GridTest, ColoursReachTheViewAndTheHeader) {
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::BackgroundRole).isValid());
 }
 
+TEST_F(GridTest, ColumnsAreLaidOutFromTheirPlanAtTheScale) {
+    using kadrelo::ui::GridAlignment;
+    Grid grid;
+    grid.setColumns({{800, GridAlignment::Right, u"コード"_s},
+                     {505, GridAlignment::Centre, u"使う"_s},
+                     {1, GridAlignment::Left, u"Eda"_s}},
+                    kadrelo::Currency::fromRaw(9000));
+
+    ASSERT_EQ(grid.cols(), 3);
+    EXPECT_EQ(grid.colWidthTwips(0), 720);
+    EXPECT_EQ(grid.colWidthTwips(1), 455) << "454.5 twips go to the nearest whole twip";
+    EXPECT_EQ(grid.colWidthTwips(2), 1) << "a hidden key column keeps its width";
+    EXPECT_EQ(grid.colAlignment(0), GridAlignment::Right);
+    EXPECT_EQ(grid.colAlignment(1), GridAlignment::Centre);
+    EXPECT_EQ((QStringList{grid.textMatrix(0, 0), grid.textMatrix(0, 1), grid.textMatrix(0, 2)}),
+              (QStringList{u"コード"_s, u"使う"_s, u"Eda"_s}));
+
+    // A list without a header row takes the widths alone.
+    Grid list;
+    list.setFixedRows(0);
+    list.setColumns({{505, GridAlignment::Left, u"名前"_s}}, kadrelo::Currency::fromRaw(3333));
+    EXPECT_EQ(list.colWidthTwips(0), 168);
+    EXPECT_EQ(list.textMatrix(0, 0), QString());
+}
+
 TEST_F(GridTest, NarrowColumnsAreHiddenAlsoAfterARefill) {
     struct Case {
         int twips;

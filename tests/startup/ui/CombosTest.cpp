@@ -2,6 +2,7 @@
 // is selected after a fill, and an empty query leaves an empty list.
 #include "startup/ui/Combos.h"
 
+#include "platform/db/DbError.h"
 #include "platform/ui/ComboData.h"
 #include "support/TempDataFolder.h"
 #include "support/WidgetTestApp.h"
@@ -61,6 +62,21 @@ TEST_F(CombosTest, NoRowsLeaveAnEmptyList) {
     ComboFill(db(), u"SELECT Code, Namae FROM Contents WHERE Code = ?"_s, *combo, {99});
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(ui::CboData(*combo), 0);
+}
+
+TEST_F(CombosTest, ComboFillCodesTakesOnlyCodeTablesOfTheCatalog) {
+    db().execute(u"DELETE FROM Katagaki"_s);
+    db().execute(u"INSERT INTO Katagaki (Code, Namae) VALUES (3, '部長'), (1, '課長')"_s);
+    ComboFillCodes(db(), u"katagaki", *combo);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), u"課長"_s);
+    EXPECT_EQ(combo->itemData(1).toInt(), 3);
+    EXPECT_EQ(combo->currentIndex(), -1);
+
+    for (const QString& table : {u"Katagaki ORDER BY Namae; --"_s, u"Contents"_s, u"Uketuke"_s}) {
+        EXPECT_THROW(ComboFillCodes(db(), table, *combo), db::DbError) << table.toStdString();
+        EXPECT_EQ(combo->count(), 0) << table.toStdString();
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kadrelo::pickers {
+namespace kadrelo::ui {
 
 enum class ImeMode {
     NoControl = 0,
@@ -23,4 +23,4 @@ void setImeMode(QWidget& box, ImeMode mode);
 // disabled, and without control otherwise.
 ImeMode imeModeOf(const QWidget& box);
 
-} // namespace kadrelo::pickers
+} // namespace kadrelo::ui

@@ -1,9 +1,9 @@
-#include "pickers/ui/ImeMode.h"
+#include "platform/ui/ImeMode.h"
 
 #include <QVariant>
 #include <QWidget>
 
-namespace kadrelo::pickers {
+namespace kadrelo::ui {
 
 namespace {
 
@@ -23,4 +23,4 @@ ImeMode imeModeOf(const QWidget& box) {
     return box.testAttribute(Qt::WA_InputMethodEnabled) ? ImeMode::NoControl : ImeMode::Off;
 }
 
-} // namespace kadrelo::pickers
+} // namespace kadrelo::ui
