@@ -1,5 +1,6 @@
 // Kadrelo: the case ledger of a licensed-professional office. The program
 // runs in its data folder (the current folder) and starts at the login.
+#include "output/ui/ProgramOutput.h"
 #include "platform/os/QtKeyboardState.h"
 #include "platform/os/QtScreenMetrics.h"
 #include "platform/ui/QtUiServices.h"
@@ -9,9 +10,9 @@
 #include "startup/core/Session.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/FormScaling.h"
+#include "startup/ui/ProgramApplication.h"
 #include "startup/ui/ProgramRun.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <memory>
@@ -19,18 +20,22 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    kadrelo::ProgramApplication application(argc, argv);
     application.setApplicationName(u"Kadrelo"_s);
     kadrelo::shell::installProgramLook(application);
 
     const QString dataFolder = QDir::currentPath();
     kadrelo::Session session;
     kadrelo::ui::QtUiServices services(dataFolder);
+    application.setUiServices(&services);
     services.setWindowScaling([&](QWidget& window) { kadrelo::FormScale(session, window); });
     kadrelo::ui::WindowRegistry windows;
     kadrelo::os::QtKeyboardState keyboard;
     kadrelo::os::QtScreenMetrics screen;
-    kadrelo::AppContext app{session, services, windows, keyboard, screen, dataFolder};
+    // Made before the windows, so its office ends after the last of them.
+    kadrelo::output::ProgramOutput output(services);
+    kadrelo::AppContext app{session, services,   windows,         keyboard,
+                            screen,  dataFolder, output.context()};
 
     std::unique_ptr<kadrelo::shell::frmMain> mainWindow;
     const auto openMainWindow = [&] {
@@ -44,5 +49,10 @@ int main(int argc, char* argv[]) {
                          &QApplication::quit);
     };
 
-    return kadrelo::runProgram(app, QDir::home().filePath(u"Backup"_s), openMainWindow);
+    const int exitCode =
+        kadrelo::runProgram(app, QDir::home().filePath(u"Backup"_s), openMainWindow);
+    // The services go before the application object; what fails while the
+    // windows are torn down is only logged.
+    application.setUiServices(nullptr);
+    return exitCode;
 }

@@ -92,33 +92,50 @@ void Tor_frm::connectControls() {
 }
 
 void Tor_frm::init(const QString& sFNamae) {
-    m_sFNamae = sFNamae;
-    runStep([this] {
-        fillLists();
-        ClearScreen();
-    });
+    prepare(sFNamae);
 }
 
 void Tor_frm::Exec(std::int32_t aTorCode) {
-    init(QString());
+    if (!prepare(QString()))
+        return;
     runStep([this, aTorCode] {
         setCode(aTorCode);
         ShowClient();
     });
 }
 
-void Tor_frm::fillLists() {
-    const db::Database& db = app().session.db();
-    ComboFill(db, u"SELECT Code, Namae FROM Kubun ORDER BY Code"_s, list(KubunList));
-    ComboFillBlank(u"SELECT Code, Namae FROM Katagaki ORDER BY Code"_s, list(KatagakiList));
-    ComboFillBlank(u"SELECT Code, Namae FROM Kaisya ORDER BY Code"_s, list(KaisyaList));
-    const QString keisyou = u"SELECT Code, Namae FROM Keisyou ORDER BY Code"_s;
-    ComboFill(db, keisyou, list(KeisyouList));
-    ComboFill(db, keisyou, list(TKeisyouList));
+void Tor_frm::init(const TaskArgument& argument) {
+    const QString* opener = std::get_if<QString>(&argument);
+    init(opener ? *opener : QString());
 }
 
-void Tor_frm::ComboFillBlank(const QString& sql, QComboBox& combo) {
-    ComboFill(app().session.db(), sql, combo);
+void Tor_frm::enter(const TaskEntry& entry) {
+    if (const auto* exec = std::get_if<entries::ExecClient>(&entry)) {
+        Exec(exec->aTorCode);
+        return;
+    }
+    TaskWindow::enter(entry);
+}
+
+bool Tor_frm::prepare(const QString& sFNamae) {
+    m_sFNamae = sFNamae;
+    return runStep([this] {
+        fillLists();
+        ClearScreen();
+    });
+}
+
+void Tor_frm::fillLists() {
+    const db::Database& db = app().session.db();
+    ComboFillCodes(db, u"Kubun", list(KubunList));
+    ComboFillBlank(u"Katagaki", list(KatagakiList));
+    ComboFillBlank(u"Kaisya", list(KaisyaList));
+    ComboFillCodes(db, u"Keisyou", list(KeisyouList));
+    ComboFillCodes(db, u"Keisyou", list(TKeisyouList));
+}
+
+void Tor_frm::ComboFillBlank(QStringView table, QComboBox& combo) {
+    ComboFillCodes(app().session.db(), table, combo);
     if (combo.count() == 0)
         return;
     combo.insertItem(0, QString(), 0);

@@ -16,6 +16,7 @@
 #include "masters/core/KanaCapture.h"
 #include "masters/ui/MasterWindow.h"
 #include "masters/ui/TorScreen.h"
+#include "startup/ui/TaskWindow.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ namespace masters {
 class TorNotesGrid;
 }
 
-class Tor_frm : public masters::MasterWindow {
+class Tor_frm : public masters::MasterWindow, public TaskWindow {
     Q_OBJECT
 
 public:
@@ -43,8 +44,13 @@ public:
     // client picker's 新規登録, whose saved client goes back to the picker.
     void init(const QString& sFNamae);
     // Prepares the window and shows the client (new mode with that code
-    // when it has no row).
+    // when it has no row); nothing is shown when the preparing failed.
     void Exec(std::int32_t aTorCode);
+
+    // The menus' `init` with the opener's name, and `Exec` for the windows
+    // that open the register on a client.
+    void init(const TaskArgument& argument) override;
+    void enter(const TaskEntry& entry) override;
 
     // The client picker HelpTor_frm, prepared and shown modally: the picked
     // client's code, or nothing. Without it F6 in the code box does nothing.
@@ -76,9 +82,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool prepare(const QString& sFNamae);
     void connectControls();
     void fillLists();
-    void ComboFillBlank(const QString& sql, QComboBox& combo);
+    void ComboFillBlank(QStringView table, QComboBox& combo);
 
     void ClearScreen();
     void ShowClient();

@@ -50,12 +50,12 @@ QString exportPath(const QString& title) {
     return folder.filePath(name + u".xls"_s);
 }
 
-bool exportWorkbook(AppContext& app, sheet::SheetEngine& engine, const QString& title,
+bool exportWorkbook(AppContext& app, const QString& title,
                     const std::function<void(sheet::Sheet&)>& write) {
     ShowWait(app.ui, u"エクセルファイルを作成しています。"_s);
     QString path;
     try {
-        const std::unique_ptr<sheet::Sheet> book = engine.newWorkbook();
+        const std::unique_ptr<sheet::Sheet> book = app.output.engine.newWorkbook();
         write(*book);
         path = exportPath(title);
         book->saveCopyAsXls(path);
@@ -74,23 +74,22 @@ bool exportWorkbook(AppContext& app, sheet::SheetEngine& engine, const QString& 
 
 } // namespace
 
-bool GridToExcel(AppContext& app, sheet::SheetEngine& engine, const QString& title,
-                 const QString& text1, const QString& text2, ui::Grid& grid) {
+bool GridToExcel(AppContext& app, const QString& title, const QString& text1, const QString& text2,
+                 ui::Grid& grid) {
     const ExportGrid exported = exportGridOf(grid);
     grid.setRow(grid.rows() - 1);
-    return exportWorkbook(app, engine, title, [&](sheet::Sheet& sheet) {
+    return exportWorkbook(app, title, [&](sheet::Sheet& sheet) {
         writeGridSheet(sheet, app.session.today(), title, text1, text2, exported);
     });
 }
 
-bool Grid2ToExcel(AppContext& app, sheet::SheetEngine& engine, const QString& title,
-                  const QString& caption1, const QString& caption2, ui::Grid& grid1,
-                  ui::Grid& grid2) {
+bool Grid2ToExcel(AppContext& app, const QString& title, const QString& caption1,
+                  const QString& caption2, ui::Grid& grid1, ui::Grid& grid2) {
     const ExportGrid exported1 = exportGridOf(grid1);
     const ExportGrid exported2 = exportGridOf(grid2);
     grid1.setRow(grid1.rows() - 1);
     grid2.setRow(grid2.rows() - 1);
-    return exportWorkbook(app, engine, title, [&](sheet::Sheet& sheet) {
+    return exportWorkbook(app, title, [&](sheet::Sheet& sheet) {
         writeGrid2Sheet(sheet, app.session.today(), title, caption1, caption2, exported1,
                         exported2);
     });

@@ -1,14 +1,12 @@
 #include "setup/ui/Kaisya_frm.h"
 
 #include "pickers/ui/ZipPick.h"
-#include "platform/db/DbError.h"
 #include "platform/text/Kana.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowControls.h"
-#include "platform/ui/WindowFrame.h"
 #include "setup/core/AccountingPeriod.h"
 #include "setup/core/OfficeAddress.h"
 #include "startup/core/Conversions.h"
@@ -17,7 +15,6 @@
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Combos.h"
 #include "startup/ui/Dialogs.h"
-#include "startup/ui/SessionWindowLook.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -43,12 +40,8 @@ constexpr OfficeBox AccountNumberBoxes[AccountCount] = {Koza1Box, Koza2Box, Koza
 } // namespace
 
 Kaisya_frm::Kaisya_frm(AppContext& app, QWidget* parent)
-    : WorkWindow(app.ui, parent), m_app(app), m_record(app.session) {
+    : AppWindow(app, HelpContextId, parent), m_record(app.session) {
     setWindowTitle(u"事務所情報"_s);
-    setHelpContextId(HelpContextId);
-    // The font first: the layout records each control's font as designed.
-    applySessionLook(*this, app.session);
-
     m_screen = buildKaisyaScreen(*this);
     setTabToEnter(true);
     // Enter in the change date and the previous rate has rules of its own,
@@ -63,12 +56,12 @@ Kaisya_frm::Kaisya_frm(AppContext& app, QWidget* parent)
 void Kaisya_frm::init() {
     KaisyaClear();
     for (QComboBox* combo : m_screen.cbox)
-        ComboFill(m_app.session.db(), u"SELECT Code, Namae FROM Syubetu ORDER BY Code"_s, *combo);
+        ComboFillCodes(db(), u"Syubetu", *combo);
     Display();
     ui::FocusSelect(*m_screen.ebox[KaisyaBox]);
 }
 
-void Kaisya_frm::init(const shell::TaskArgument&) {
+void Kaisya_frm::init(const TaskArgument&) {
     init();
 }
 
@@ -180,11 +173,7 @@ void Kaisya_frm::yubinEntered() {
     yubin.setText(toHalfWidth(yubin.text()));
     ZipAddress town;
     if (!yubin.text().isEmpty()) {
-        try {
-            town = FindYubin(m_app.session.db(), yubin.text(), pickers::townPicker(m_app));
-        } catch (const db::DbError& error) {
-            ShowAlert(m_app.ui, error.description());
-        }
+        runStep([&] { town = FindYubin(db(), yubin.text(), pickers::townPicker(app())); });
     }
     QLineEdit& addr1 = *m_screen.ebox[Addr1Box];
     if (!addr1.text().isEmpty())
@@ -215,19 +204,15 @@ void Kaisya_frm::KaisyaClear() {
 }
 
 bool Kaisya_frm::KaisyaSave() {
-    try {
-        if (const std::optional<OfficeRefusal> refusal = m_record.save(entryOnScreen())) {
-            ShowAlert(m_app.ui, refusal->message);
-            ui::FocusSelect(boxOf(refusal->box));
-            return false;
-        }
-        return true;
-    } catch (const db::DbError& error) {
-        ShowAlert(
-            m_app.ui,
-            u"保存できませんでした。\n%1 %2"_s.arg(error.numberValue()).arg(error.description()));
+    std::optional<OfficeRefusal> refusal;
+    if (!runStep([&] { refusal = m_record.save(entryOnScreen()); }, u"保存できませんでした。"_s))
+        return false;
+    if (refusal) {
+        ShowAlert(app().ui, refusal->message);
+        ui::FocusSelect(boxOf(refusal->box));
         return false;
     }
+    return true;
 }
 
 OfficeEntry Kaisya_frm::entryOnScreen() const {
@@ -261,10 +246,6 @@ QWidget& Kaisya_frm::boxOf(OfficeBox box) const {
 void Kaisya_frm::saveAndClose() {
     if (KaisyaSave())
         closeWindow();
-}
-
-void Kaisya_frm::closeWindow() {
-    ui::windowFrame(*this).close();
 }
 
 } // namespace kadrelo

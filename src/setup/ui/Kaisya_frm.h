@@ -9,16 +9,14 @@
 // itself while no office record exists.
 #pragma once
 
-#include "platform/ui/WorkWindow.h"
 #include "setup/core/OfficeRecord.h"
 #include "setup/ui/KaisyaScreen.h"
-#include "shell/core/TaskWindow.h"
+#include "startup/ui/AppWindow.h"
+#include "startup/ui/TaskWindow.h"
 
 namespace kadrelo {
 
-struct AppContext;
-
-class Kaisya_frm : public ui::WorkWindow, public shell::TaskWindow {
+class Kaisya_frm : public AppWindow, public TaskWindow {
     Q_OBJECT
 
 public:
@@ -30,7 +28,7 @@ public:
     // the stored record shown, the focus in the office name. Throws
     // db::DbError when the tables cannot be read.
     void init();
-    void init(const shell::TaskArgument& argument) override;
+    void init(const TaskArgument& argument) override;
     // Shows the stored record; the screen stays as it is while there is none.
     void Display();
 
@@ -53,9 +51,7 @@ private:
     void zeiHizukeEntered();
     bool handleKey(QObject* watched, int key);
     void saveAndClose();
-    void closeWindow();
 
-    AppContext& m_app;
     setup::KaisyaScreen m_screen;
     setup::OfficeRecord m_record;
 };

@@ -23,19 +23,19 @@ QString barMenuCaption(BarMenu menu) {
     return captions.at(static_cast<std::size_t>(menu));
 }
 
-std::optional<TaskArgument> initArgument(InitCall call, const Session& session) {
+std::optional<TaskEntry> initEntry(InitCall call, const Session& session) {
     switch (call) {
     case InitCall::None:
         return std::nullopt;
     case InitCall::NoArgument:
-        return TaskArgument{};
+        return entries::Init{};
     case InitCall::Zero:
-        return TaskArgument{std::int16_t(0)};
+        return entries::Init{std::int16_t(0)};
     case InitCall::EmptyText:
-        return TaskArgument{QString()};
+        return entries::Init{QString()};
     case InitCall::Preview:
         // A yes/no setting handed on as a 16-bit value: -1 for yes.
-        return TaskArgument{std::int16_t(session.gPreview ? -1 : 0)};
+        return entries::Init{std::int16_t(session.gPreview ? -1 : 0)};
     }
     return std::nullopt;
 }

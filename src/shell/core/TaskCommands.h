@@ -4,7 +4,7 @@
 // opened with Ctrl and Shift held.
 #pragma once
 
-#include "shell/core/TaskArgument.h"
+#include "startup/core/TaskEntry.h"
 
 #include <QString>
 
@@ -44,8 +44,9 @@ enum class InitCall {
     Preview,    // `init`(gPreview)
 };
 
-// The argument of the call, or nothing when the window gets no call.
-std::optional<TaskArgument> initArgument(InitCall call, const Session& session);
+// The `init` entry with the call's argument, or nothing when the window
+// gets no call.
+std::optional<TaskEntry> initEntry(InitCall call, const Session& session);
 
 struct TaskCommand {
     QString name; // the menu item's control name

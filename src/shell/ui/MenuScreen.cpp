@@ -10,8 +10,10 @@
 #include "shell/ui/PictureCell.h"
 #include "shell/ui/TaskLauncher.h"
 #include "startup/ui/AppContext.h"
+#include "startup/ui/FormScaling.h"
 
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QUrl>
 
@@ -126,13 +128,18 @@ void MenuScreen::jobClick(int cell) {
     if (!job)
         return;
     const TaskCommand* command = findTaskCommand(job->command);
-    const QWidget* window =
+    const QWidget* opened =
         m_launcher.openShared(targetWindowClass(*command, m_app.session.gNyukinKubun),
-                              initArgument(job->call, m_app.session));
+                              initEntry(job->call, m_app.session));
     // The screen goes once the window is there (a window that could not be
-    // loaded leaves it in place); it is unloaded after this click.
-    if (window)
-        ui::windowFrame(*this).close();
+    // loaded leaves it in place); it is unloaded after this click. The
+    // status bar, written when the window came forward, stops listing it.
+    if (!opened)
+        return;
+    auto* mainWindow = qobject_cast<QMainWindow*>(window());
+    ui::windowFrame(*this).close();
+    if (mainWindow)
+        ShowChildList(*mainWindow);
 }
 
 void MenuScreen::associationLinkClick() {

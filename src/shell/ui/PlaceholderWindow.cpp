@@ -28,7 +28,20 @@ PlaceholderWindow::PlaceholderWindow(ui::UiServices& ui, const QString& caption,
 }
 
 void PlaceholderWindow::init(const TaskArgument& argument) {
-    m_initCalls.push_back(argument);
+    m_entries.push_back(entries::Init{argument});
+}
+
+void PlaceholderWindow::enter(const TaskEntry& entry) {
+    m_entries.push_back(entry);
+}
+
+std::vector<TaskArgument> PlaceholderWindow::initCalls() const {
+    std::vector<TaskArgument> arguments;
+    for (const TaskEntry& entry : m_entries) {
+        if (const auto* call = std::get_if<entries::Init>(&entry))
+            arguments.push_back(call->argument);
+    }
+    return arguments;
 }
 
 } // namespace kadrelo::shell

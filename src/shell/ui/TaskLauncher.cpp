@@ -1,17 +1,14 @@
 #include "shell/ui/TaskLauncher.h"
 
-#include "platform/db/DbError.h"
 #include "platform/ui/WindowScaling.h"
-#include "shell/core/TaskWindow.h"
 #include "shell/ui/TaskWindowTable.h"
+#include "startup/ui/ActivationScaling.h"
 #include "startup/ui/AppContext.h"
-#include "startup/ui/Dialogs.h"
+#include "startup/ui/FailureReport.h"
 #include "startup/ui/FormScaling.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -30,10 +27,14 @@ Qt::WindowFlags frameFlags(FrameButtons buttons) {
 
 TaskLauncher::TaskLauncher(AppContext& app, QMdiArea& area) : m_app(app), m_area(area) {}
 
-QWidget* TaskLauncher::openShared(const QString& className,
-                                  const std::optional<TaskArgument>& argument, Scaling scaling) {
+QWidget* TaskLauncher::open(const QString& className, const TaskEntry& entry) {
+    return openShared(className, entry);
+}
+
+QWidget* TaskLauncher::openShared(const QString& className, const std::optional<TaskEntry>& entry,
+                                  Scaling scaling) {
     QWidget* window = m_app.windows.sharedInstance(className);
-    try {
+    runReportingAs(className, [&] {
         if (!window) {
             window = &create(className);
             m_app.windows.addShared(window, className, ui::WindowKind::Work);
@@ -45,33 +46,30 @@ QWidget* TaskLauncher::openShared(const QString& className,
         if (scaling == Scaling::FirstShow)
             FormScale(m_app.session, *window);
         showInFront(*window);
-        prepare(*window, argument);
-    } catch (const db::DbError& error) {
-        reportFailure(error);
-    }
+        enter(*window, entry);
+    });
     return window;
 }
 
 QWidget* TaskLauncher::openFurther(const QString& className, const QString& title,
-                                   const std::optional<TaskArgument>& argument) {
+                                   const std::optional<TaskEntry>& entry) {
     QWidget* window = nullptr;
-    try {
+    runReportingAs(className, [&] {
         window = &create(className);
         m_app.windows.addFurther(window, className, ui::WindowKind::Work, title);
         FormScale(m_app.session, *window);
         showInFront(*window);
-        prepare(*window, argument);
-    } catch (const db::DbError& error) {
-        reportFailure(error);
-    }
+        enter(*window, entry);
+    });
     return window;
 }
 
 QWidget& TaskLauncher::create(const QString& className) {
-    QWidget* window = createTaskWindow(m_app, *this, className);
+    QWidget* window = createTaskWindow(m_app, className);
     if (taskWindowPlacement(className) == WindowPlacement::InMainWindow) {
         m_area.addSubWindow(window, frameFlags(taskWindowButtons(className)));
         ui::fitFrameToLayout(*window);
+        followActivation(m_app.session, *window);
     }
     return *window;
 }
@@ -88,16 +86,13 @@ void TaskLauncher::showInFront(QWidget& window) {
     window.activateWindow();
 }
 
-void TaskLauncher::prepare(QWidget& window, const std::optional<TaskArgument>& argument) {
-    if (!argument)
-        return;
-    initTaskWindow(window, *argument);
+void TaskLauncher::enter(QWidget& window, const std::optional<TaskEntry>& entry) {
+    if (entry)
+        enterTaskWindow(window, *entry);
 }
 
-void TaskLauncher::reportFailure(const db::DbError& error) {
-    ShowAlert(
-        m_app.ui,
-        u"画面を開けませんでした。\n%1 %2"_s.arg(error.numberValue()).arg(error.description()));
+bool TaskLauncher::runReportingAs(const QString& className, const std::function<void()>& step) {
+    return runReported(m_app.ui, u"画面を開けませんでした。(%1)"_s.arg(className), step);
 }
 
 } // namespace kadrelo::shell

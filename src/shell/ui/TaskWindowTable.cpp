@@ -8,10 +8,9 @@
 #include "masters/ui/newBunrui_frm.h"
 #include "pickers/ui/PickClient.h"
 #include "setup/ui/Kaisya_frm.h"
-#include "shell/core/TaskWindow.h"
 #include "shell/ui/PlaceholderWindow.h"
-#include "shell/ui/TaskLauncher.h"
 #include "startup/ui/AppContext.h"
+#include "startup/ui/TaskWindow.h"
 
 #include <functional>
 #include <map>
@@ -23,65 +22,68 @@ namespace kadrelo::shell {
 
 namespace {
 
-using Creator = std::function<QWidget*(AppContext&, TaskLauncher&)>;
-using Initializer = std::function<void(QWidget&, const TaskArgument&)>;
+using Creator = std::function<QWidget*(AppContext&)>;
+using EntryRunner = std::function<void(QWidget&, const TaskEntry&)>;
 
-// Windows of the shell's own making take the argument through TaskWindow.
-void initThroughTaskWindow(QWidget& window, const TaskArgument& argument) {
+[[noreturn]] void noSuchEntry(const QWidget& window, const TaskEntry& entry) {
+    throw std::logic_error("the window " + window.objectName().toStdString() + " offers no " +
+                           entryName(entry).toStdString());
+}
+
+// Windows made as task windows take every entry through TaskWindow.
+void enterThroughTaskWindow(QWidget& window, const TaskEntry& entry) {
     auto* task = dynamic_cast<TaskWindow*>(&window);
     if (!task)
-        throw std::logic_error("the window " + window.objectName().toStdString() + " has no init");
-    task->init(argument);
+        noSuchEntry(window, entry);
+    task->enter(entry);
 }
 
 struct Entry {
     Creator create;
     WindowPlacement placement = WindowPlacement::InMainWindow;
-    Initializer init = initThroughTaskWindow;
+    EntryRunner enter = enterThroughTaskWindow;
     FrameButtons buttons = FrameButtons::MinimiseMaximise;
 };
 
 Creator placeholder(const QString& caption, ui::TwipsSize design) {
-    return [=](AppContext& app, TaskLauncher&) -> QWidget* {
-        return new PlaceholderWindow(app.ui, caption, design);
-    };
+    return
+        [=](AppContext& app) -> QWidget* { return new PlaceholderWindow(app.ui, caption, design); };
 }
 
 template <typename Window>
 Creator made() {
-    return [](AppContext& app, TaskLauncher&) -> QWidget* { return new Window(app); };
+    return [](AppContext& app) -> QWidget* { return new Window(app); };
 }
 
 // A placeholder whose window has no minimise or maximise button.
 Entry closeOnlyPlaceholder(const QString& caption, ui::TwipsSize design) {
-    return {placeholder(caption, design), WindowPlacement::InMainWindow, initThroughTaskWindow,
+    return {placeholder(caption, design), WindowPlacement::InMainWindow, enterThroughTaskWindow,
             FrameButtons::CloseOnly};
 }
 
-// A master window whose `init` takes no argument. The master windows have
-// no minimise or maximise button.
+// A master window whose only entry is an `init` without argument. The
+// master windows have no minimise or maximise button.
 template <typename Window>
 Entry master() {
-    return {made<Window>(), WindowPlacement::InMainWindow,
-            [](QWidget& window, const TaskArgument&) { static_cast<Window&>(window).init(); },
-            FrameButtons::CloseOnly};
+    const EntryRunner enter = [](QWidget& window, const TaskEntry& entry) {
+        if (!std::holds_alternative<entries::Init>(entry))
+            noSuchEntry(window, entry);
+        static_cast<Window&>(window).init();
+    };
+    return {made<Window>(), WindowPlacement::InMainWindow, enter, FrameButtons::CloseOnly};
 }
 
 // The client register: F6 in its code box opens the client picker, F9 the
-// client list; `init` takes the name of the window that opened it.
+// client list in the register's place.
 Entry clientRegister() {
-    const Creator create = [](AppContext& app, TaskLauncher& launcher) -> QWidget* {
+    const Creator create = [](AppContext& app) -> QWidget* {
         auto* window = new Tor_frm(app);
         window->setClientPicker([&app] { return pickers::pickClient(app); });
         window->setClientListOpener(
-            [&launcher] { launcher.openShared(u"TorList_frm"_s, TaskArgument{}); });
+            [&app] { app.windowOpener().open(u"TorList_frm"_s, entries::Init{}); });
         return window;
     };
-    const Initializer init = [](QWidget& window, const TaskArgument& argument) {
-        const QString* opener = std::get_if<QString>(&argument);
-        static_cast<Tor_frm&>(window).init(opener ? *opener : QString());
-    };
-    return {create, WindowPlacement::InMainWindow, init, FrameButtons::CloseOnly};
+    return {create, WindowPlacement::InMainWindow, enterThroughTaskWindow, FrameButtons::CloseOnly};
 }
 
 const Entry& entryOf(const QString& className) {
@@ -127,8 +129,8 @@ const Entry& entryOf(const QString& className) {
 
 } // namespace
 
-QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString& className) {
-    QWidget* window = entryOf(className).create(app, launcher);
+QWidget* createTaskWindow(AppContext& app, const QString& className) {
+    QWidget* window = entryOf(className).create(app);
     window->setObjectName(className);
     return window;
 }
@@ -141,8 +143,8 @@ FrameButtons taskWindowButtons(const QString& className) {
     return entryOf(className).buttons;
 }
 
-void initTaskWindow(QWidget& window, const TaskArgument& argument) {
-    entryOf(window.objectName()).init(window, argument);
+void enterTaskWindow(QWidget& window, const TaskEntry& entry) {
+    entryOf(window.objectName()).enter(window, entry);
 }
 
 } // namespace kadrelo::shell

@@ -4,7 +4,7 @@
 // such entry gives way to the real window's maker when that window lands.
 #pragma once
 
-#include "shell/core/TaskArgument.h"
+#include "startup/core/TaskEntry.h"
 
 #include <QString>
 
@@ -29,15 +29,14 @@ enum class FrameButtons {
     CloseOnly,
 };
 
-class TaskLauncher;
-
-// A new window of the class, its object name the class name. The launcher
-// is what the window uses to open the windows it leads to. These throw
+// A new window of the class, its object name the class name. These throw
 // std::logic_error for a class the table does not know.
-QWidget* createTaskWindow(AppContext& app, TaskLauncher& launcher, const QString& className);
+QWidget* createTaskWindow(AppContext& app, const QString& className);
 WindowPlacement taskWindowPlacement(const QString& className);
 FrameButtons taskWindowButtons(const QString& className);
-// Calls the window's preparing method `init` with the command's argument.
-void initTaskWindow(QWidget& window, const TaskArgument& argument);
+// Runs the named entry of a window the table made: its preparing method
+// `init` with the command's argument, or one of its `Exec` family. Throws
+// std::logic_error for an entry the window does not offer.
+void enterTaskWindow(QWidget& window, const TaskEntry& entry);
 
 } // namespace kadrelo::shell

@@ -46,6 +46,8 @@ QAction* addCommand(QMenu& menu, const QString& name, const QString& caption, ch
 frmMain::frmMain(AppContext& app)
     : m_app(app), m_area(new QMdiArea(this)),
       m_launcher(std::make_unique<TaskLauncher>(app, *m_area)) {
+    // Every window opens the windows it leads to through this launcher.
+    app.opener = m_launcher.get();
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"VelmoaKadrelo"_s);
     m_area->setObjectName(u"MDIArea"_s);
@@ -67,14 +69,17 @@ frmMain::frmMain(AppContext& app)
     // "新規登録" in the client picker opens the client register, which hands
     // the new client's code back when it is saved.
     pickers::ClientRegisterLink::lay(app.windows, [this](pickers::ClientHandBack handBack) {
-        auto* clientRegister = dynamic_cast<Tor_frm*>(
-            m_launcher->openShared(u"Tor_frm"_s, TaskArgument{u"HelpTor_frm"_s}));
+        auto* clientRegister =
+            dynamic_cast<Tor_frm*>(m_launcher->open(u"Tor_frm"_s, entries::Init{u"HelpTor_frm"_s}));
         if (clientRegister)
             clientRegister->setPickerHandBack(std::move(handBack));
     });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    if (m_app.opener == m_launcher.get())
+        m_app.opener = nullptr;
+}
 
 void frmMain::LoadNewDoc() {
     if (pDisp != 0)
@@ -111,13 +116,13 @@ void frmMain::runTaskCommand(const TaskCommand& command) {
         session.gMenuGroup = *command.edoPage;
     closeMenuScreen(Unload::Later);
     const QString windowClass = targetWindowClass(command, session.gNyukinKubun);
-    const std::optional<TaskArgument> argument = initArgument(command.call, session);
+    const std::optional<TaskEntry> entry = initEntry(command.call, session);
     const bool further =
         !command.furtherTitle.isEmpty() && m_app.keyboard.ctrlHeld() && m_app.keyboard.shiftHeld();
     if (further)
-        m_launcher->openFurther(windowClass, command.furtherTitle, argument);
+        m_launcher->openFurther(windowClass, command.furtherTitle, entry);
     else
-        m_launcher->openShared(windowClass, argument);
+        m_launcher->openShared(windowClass, entry);
 }
 
 MenuScreen* frmMain::menuScreen() const {

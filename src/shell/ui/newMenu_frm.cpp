@@ -70,7 +70,7 @@ void newMenu_frm::ResetGroupImage(int group) {
 
 void newMenu_frm::hiddenKey(int key) {
     if (key == Qt::Key_C) {
-        launcher().openShared(u"Color_frm"_s, initArgument(InitCall::NoArgument, app().session),
+        launcher().openShared(u"Color_frm"_s, initEntry(InitCall::NoArgument, app().session),
                               TaskLauncher::Scaling::None);
     }
 }

@@ -17,26 +17,31 @@ namespace {
 
 constexpr int LoginPasswordCode = 1;
 
-// Copies the files compiled in under ":/datafolder" (help pages and the
-// like) into the new folder, keeping their sub-folders.
-void copyShippedFiles(const QDir& target) {
+} // namespace
+
+void copyMissingShippedFiles(const QString& folder) {
+    const QDir target(folder);
     const QString root = u":/datafolder"_s;
+    QStringList failed;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = source.mid(root.size() + 1);
         const QString destination = target.filePath(relative);
-        // Left there by an earlier run that did not finish, or put there by
-        // the office: kept, as the program keeps them.
+        // The office may have edited it: an existing file is its own.
         if (QFileInfo::exists(destination))
             continue;
-        if (!target.mkpath(QFileInfo(relative).path()) || !QFile::copy(source, destination))
-            throw db::DbError(db::ErrorNo::Other, u"ファイルを作れません: "_s + destination);
+        // A second copy of the program may have made it a moment ago.
+        if ((!target.mkpath(QFileInfo(relative).path()) || !QFile::copy(source, destination)) &&
+            !QFileInfo::exists(destination)) {
+            failed << destination;
+            continue;
+        }
         QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
     }
+    if (!failed.isEmpty())
+        throw db::DbError(db::ErrorNo::Other, u"ファイルを作れません: "_s + failed.join(u", "_s));
 }
-
-} // namespace
 
 void createDataFolder(const QString& folder, const QString& loginPassword) {
     createDataFolderWithStoredPassword(folder, hashPassword(loginPassword));
@@ -55,7 +60,7 @@ void createDataFolderWithStoredPassword(const QString& folder, const QString& st
     // SQLite files carry no password: the folder's permissions protect them.
     QFile::setPermissions(dir.absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    copyShippedFiles(dir);
+    copyMissingShippedFiles(dir.path());
     // The database takes its own name only when complete, so a run that
     // stops half-way leaves no database the program would open.
     db::buildDatabaseUnderPartialName(dbPath, [&](const QString& partialPath) {

@@ -1,6 +1,8 @@
 // A new data folder: the database file "Zurizu.MDB" with every table, the
-// shipped rows and the login password, and the folders the documents use.
-// kadrelo-initdb and the test fixtures both make their folders here.
+// shipped rows and the login password, the folders the documents use, and
+// the files the program ships (help pages, the templates of Prt/).
+// kadrelo-initdb and the test fixtures both make their folders here; the
+// program's start brings an older folder's shipped files up to date.
 #pragma once
 
 #include <QString>
@@ -14,5 +16,11 @@ inline constexpr char16_t DefaultLoginPassword[] = u"1";
 void createDataFolder(const QString& folder, const QString& loginPassword);
 // The same, given the login password as it is stored (already hashed).
 void createDataFolderWithStoredPassword(const QString& folder, const QString& storedPassword);
+
+// Copies every shipped file the folder lacks, keeping its sub-folder, so a
+// folder made before a file was shipped receives it. A file that is there
+// is never replaced: offices edit their templates. Every file is tried;
+// then db::DbError names those that could not be made.
+void copyMissingShippedFiles(const QString& folder);
 
 } // namespace kadrelo

@@ -1,7 +1,9 @@
 // What every window of the program is given: the session, the UI services,
-// the registry of loaded windows, the keyboard and screen readings, and the
-// data folder. One per run, made by the start-up; tests make their own with
-// scripted services and fixed readings.
+// the registry of loaded windows, the keyboard and screen readings, the
+// data folder, the output shared by every print and export, and the opener
+// through which a window opens another. One per run, made by the start-up;
+// tests make their own with scripted services, fixed readings, test output
+// and a fake opener.
 #pragma once
 
 #include "platform/os/KeyboardState.h"
@@ -9,8 +11,12 @@
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/core/Session.h"
+#include "startup/ui/OutputContext.h"
+#include "startup/ui/WindowOpener.h"
 
 #include <QString>
+
+#include <stdexcept>
 
 namespace kadrelo {
 
@@ -21,6 +27,17 @@ struct AppContext {
     os::KeyboardState& keyboard;
     os::ScreenMetrics& screen;
     QString dataFolder;
+    OutputContext& output;
+    // Laid by the main window when it is made (its launcher needs the main
+    // window's area), by a test before it opens a window.
+    WindowOpener* opener = nullptr;
+
+    // Throws std::logic_error while no opener is laid.
+    WindowOpener& windowOpener() const {
+        if (!opener)
+            throw std::logic_error("no window opener is laid");
+        return *opener;
+    }
 };
 
 } // namespace kadrelo

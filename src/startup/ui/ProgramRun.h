@@ -1,6 +1,8 @@
 // The program's run from the login to its end, apart from main() so that a
 // test can play it whole. The single-copy lock is held for the run and
-// released when it returns, however the run ended.
+// released when it returns, however the run ended. Before the password is
+// asked, the shipped files the data folder lacks (a template or help page
+// newer than the folder) are copied in; the office's own files stay.
 #pragma once
 
 #include "startup/ui/AppContext.h"

@@ -7,13 +7,13 @@
 #include "platform/os/FixedKeyboardState.h"
 #include "platform/os/FixedScreenMetrics.h"
 #include "platform/sheet/LibreOfficeEngine.h"
-#include "platform/sheet/MemorySheetEngine.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/ui/AppContext.h"
 
+#include "support/OutputFixture.h"
 #include "support/QtPrinters.h"
 #include "support/WidgetTestApp.h"
 
@@ -54,6 +54,11 @@ protected:
         return opened.size() == 1 ? QUrl(opened[0].texts[0]).toLocalFile() : QString();
     }
 
+    // The same run with another spreadsheet engine.
+    kadrelo::AppContext appWith(kadrelo::OutputContext& other) {
+        return {session, ui, windows, keyboard, screen, QString(), other};
+    }
+
     void TearDown() override {
         if (const QString file = openedFile(); !file.isEmpty())
             QDir(QFileInfo(file).path()).removeRecursively();
@@ -66,14 +71,13 @@ protected:
     kadrelo::ui::WindowRegistry windows;
     kadrelo::os::FixedKeyboardState keyboard;
     kadrelo::os::FixedScreenMetrics screen{QSize(1280, 1024)};
-    kadrelo::AppContext app{session, ui, windows, keyboard, screen, QString()};
+    kadrelo::fixtures::TestOutput output;
+    kadrelo::AppContext app{session, ui, windows, keyboard, screen, QString(), output.context};
     Grid grid;
 };
 
 TEST_F(GridToExcelTest, WritesTheLayoutAndHandsTheFileToTheDesktop) {
-    kadrelo::sheet::MemorySheetEngine engine;
-    EXPECT_TRUE(
-        kadrelo::output::GridToExcel(app, engine, u"得意先一覧表"_s, QString(), QString(), grid));
+    EXPECT_TRUE(kadrelo::output::GridToExcel(app, u"得意先一覧表"_s, QString(), QString(), grid));
     const QString file = openedFile();
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(QFileInfo(file).fileName(), u"得意先一覧表.xls"_s);
@@ -95,12 +99,14 @@ TEST_F(GridToExcelTest, WritesTheLayoutAndHandsTheFileToTheDesktop) {
     EXPECT_EQ(ui.calls().front().texts, QStringList{u"エクセルファイルを作成しています。"_s});
     EXPECT_FALSE(ui.waitShown());
     EXPECT_EQ(grid.row(), 3);
-    EXPECT_EQ(engine.openSheets(), 0);
+    EXPECT_EQ(output.engine.openSheets(), 0);
 }
 
 TEST_F(GridToExcelTest, LibreOfficeWritesAFileThatReopensWithTheValues) {
     kadrelo::sheet::LibreOfficeEngine engine;
-    ASSERT_TRUE(kadrelo::output::GridToExcel(app, engine, u"検索一覧表"_s, u"山田"_s,
+    kadrelo::OutputContext office{engine, output.printers, output.documents};
+    kadrelo::AppContext officeApp = appWith(office);
+    ASSERT_TRUE(kadrelo::output::GridToExcel(officeApp, u"検索一覧表"_s, u"山田"_s,
                                              u"2024/03/01～2024/03/31"_s, grid));
     const auto book = engine.openTemplate(openedFile());
     EXPECT_EQ(book->cell(u"A1"_s).text, u"作成日 : 2024/04/01"_s);
@@ -123,9 +129,8 @@ TEST_F(GridToExcelTest, TwoGridsGoSideBySide) {
     paid.setColWidthTwips(0, 1);
     paid.setColAlignment(3, GridAlignment::Right);
     paid.setDataRows({{u"9"_s, u"04/20"_s, u"振込"_s, u"5,000"_s}});
-    kadrelo::sheet::MemorySheetEngine engine;
-    EXPECT_TRUE(kadrelo::output::Grid2ToExcel(app, engine, u"請求入金一覧表"_s, u"請求"_s,
-                                              u"入金"_s, grid, paid));
+    EXPECT_TRUE(
+        kadrelo::output::Grid2ToExcel(app, u"請求入金一覧表"_s, u"請求"_s, u"入金"_s, grid, paid));
     QFile saved(openedFile());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString dump = QString::fromUtf8(saved.readAll());
@@ -154,8 +159,10 @@ private:
 
 TEST_F(GridToExcelTest, FailuresAreReportedAndNothingIsOpened) {
     BrokenEngine broken;
+    kadrelo::OutputContext brokenOutput{broken, output.printers, output.documents};
+    kadrelo::AppContext brokenApp = appWith(brokenOutput);
     EXPECT_FALSE(
-        kadrelo::output::GridToExcel(app, broken, u"得意先一覧表"_s, QString(), QString(), grid));
+        kadrelo::output::GridToExcel(brokenApp, u"得意先一覧表"_s, QString(), QString(), grid));
     EXPECT_FALSE(ui.waitShown());
     auto alerts = ui.callsOf(Kind::ShowAlert);
     ASSERT_EQ(alerts.size(), 1u);
@@ -164,9 +171,7 @@ TEST_F(GridToExcelTest, FailuresAreReportedAndNothingIsOpened) {
 
     ui.clearCalls();
     ui.setOutsideStepsSucceed(false);
-    kadrelo::sheet::MemorySheetEngine engine;
-    EXPECT_FALSE(
-        kadrelo::output::GridToExcel(app, engine, u"得意先一覧表"_s, QString(), QString(), grid));
+    EXPECT_FALSE(kadrelo::output::GridToExcel(app, u"得意先一覧表"_s, QString(), QString(), grid));
     EXPECT_EQ(ui.callsOf(Kind::ShowAlert).size(), 1u);
     QDir(QFileInfo(openedFile()).path()).removeRecursively();
     ui.clearCalls();

@@ -34,7 +34,8 @@ TEST(PrinterProceduresTest, PaperSizeTwipsGivesTheCurrentPageForAPaperThePrinter
                             PrinterSetup{QString(),
                                          QPageSize(QPageSize::A4),
                                          c.orientation,
-                                         {QPageSize(QPageSize::A4), QPageSize(QPageSize::JisB5)}});
+                                         {QPageSize(QPageSize::A4), QPageSize(QPageSize::JisB5)},
+                                         {}});
         printers.makeDefault(u"事務所"_s);
         std::int32_t width = 1234;
         std::int32_t height = 5678;

@@ -37,10 +37,12 @@ protected:
         printers.addPrinter(u"事務所"_s, PrinterSetup{u"socket://192.168.1.20:9100"_s,
                                                       QPageSize(QPageSize::A4),
                                                       QPageLayout::Portrait,
+                                                      {},
                                                       {}});
         printers.addPrinter(u"受付"_s, PrinterSetup{u"smb://fileserver/uketuke"_s,
                                                     QPageSize(QPageSize::EnvelopeC5),
                                                     QPageLayout::Landscape,
+                                                    {},
                                                     {}});
         printers.makeDefault(u"事務所"_s);
         session.gPreview = true;

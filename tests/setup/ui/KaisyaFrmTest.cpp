@@ -277,6 +277,21 @@ TEST_F(KaisyaFrmTest, SaveStoresTheScreenSetsTheTaxAndCloses) {
     EXPECT_EQ(f.session.gNyukinKubun, 0);
 }
 
+TEST_F(KaisyaFrmTest, FailedSaveIsToldOnceAndKeepsTheWindowOpen) {
+    open();
+    fillRequired();
+    f.db().execute(u"DROP TABLE Com"_s);
+    QSignalSpy closed(window.get(), &ui::WorkWindow::closed);
+    press(Qt::Key_F10);
+
+    const QStringList told = alerts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(u"事務所情報\n保存できませんでした。\nエラー番号 "_s))
+        << told.front().toStdString();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(KaisyaFrmTest, CloseButtonDropsTheChanges) {
     open();
     fillRequired();

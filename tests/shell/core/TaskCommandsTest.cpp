@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace kadrelo::shell {
 namespace {
 
-TEST(TaskCommandsTest, InitArguments) {
+TEST(TaskCommandsTest, InitEntries) {
     Session session;
     struct Row {
         InitCall call;
@@ -30,7 +30,9 @@ TEST(TaskCommandsTest, InitArguments) {
     };
     for (const Row& row : rows) {
         session.gPreview = row.preview;
-        EXPECT_EQ(initArgument(row.call, session), row.argument) << int(row.call);
+        const std::optional<TaskEntry> expected =
+            row.argument ? std::optional<TaskEntry>(entries::Init{*row.argument}) : std::nullopt;
+        EXPECT_EQ(initEntry(row.call, session), expected) << int(row.call);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ui/frmMain.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/FormScaling.h"
+#include "support/OutputFixture.h"
 #include "support/SessionFixture.h"
 #include "support/WidgetTestApp.h"
 
@@ -115,7 +116,9 @@ protected:
     ui::WindowRegistry windows;
     os::FixedKeyboardState keyboard;
     os::FixedScreenMetrics screenMetrics{QSize(1920, 1200)};
-    AppContext app{data.session, services, windows, keyboard, screenMetrics, data.folder.path()};
+    fixtures::TestOutput output;
+    AppContext app{data.session,  services,           windows,       keyboard,
+                   screenMetrics, data.folder.path(), output.context};
     std::unique_ptr<frmMain> main;
 };
 

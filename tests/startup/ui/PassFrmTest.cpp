@@ -11,6 +11,7 @@
 #include "startup/OfficeFiles.h"
 #include "startup/ui/Pass_frm.h"
 #include "support/FileContents.h"
+#include "support/OutputFixture.h"
 #include "support/QtPrinters.h"
 #include "support/WidgetTestApp.h"
 
@@ -45,7 +46,7 @@ protected:
         QDir().mkpath(dataFolder());
         guard = std::make_unique<os::SingleInstanceGuard>(dataFolder());
         app = std::make_unique<AppContext>(
-            AppContext{session, services, windows, keyboard, screen, dataFolder()});
+            AppContext{session, services, windows, keyboard, screen, dataFolder(), output.context});
         return std::make_unique<Pass_frm>(*app, *guard, takeoverFolder(), [this] {
             if (openingFails)
                 openingFails();
@@ -59,6 +60,7 @@ protected:
     ui::WindowRegistry windows;
     os::FixedKeyboardState keyboard;
     os::FixedScreenMetrics screen{QSize(1280, 1024)};
+    fixtures::TestOutput output;
     std::unique_ptr<os::SingleInstanceGuard> guard;
     std::unique_ptr<AppContext> app;
     int mainWindowsOpened = 0;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <variant>
 
-namespace kadrelo::shell {
+namespace kadrelo {
 
 using TaskArgument = std::variant<std::monostate, std::int16_t, QString>;
 
-} // namespace kadrelo::shell
+} // namespace kadrelo
