@@ -11,8 +11,11 @@ QString billedAmountExpression(QStringView alias) {
 }
 
 QString paidToDateExpression(QStringView alias) {
-    return u"(SELECT IFNULL(SUM(paid.Gaku), 0) FROM Dny AS paid WHERE paid.TorCode = %1.TorCode "
-           u"AND paid.DelF = 0 AND paid.UDno IN (%1.UDno, %1.Dno))"_s.arg(alias);
+    // The client term is kept off the slip index on TorCode (SQLite's unary
+    // +), so a line's slips are found through the index on UDno: a client
+    // with thousands of slips otherwise makes each of its lines read them all.
+    return u"(SELECT IFNULL(SUM(paid.Gaku), 0) FROM Dny AS paid WHERE paid.UDno IN (%1.UDno, "
+           u"%1.Dno) AND +paid.TorCode = %1.TorCode AND paid.DelF = 0)"_s.arg(alias);
 }
 
 Currency PaidToDate(const db::Database& db, std::int32_t dno, std::int16_t deda) {

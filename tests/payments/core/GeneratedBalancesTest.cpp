@@ -1,0 +1,117 @@
+// On a generated office of a few hundred clients, every line of the
+// receivable-balance list equals what the per-client sums give, and every
+// client those sums say owes something at its closing has its line; every
+// line of the unpaid list shows the paid-to-date of its commission line.
+#include "genoffice/GenerateOffice.h"
+#include "payments/core/BalanceList.h"
+#include "payments/core/LineAmounts.h"
+#include "payments/core/PaymentSums.h"
+#include "payments/core/UnpaidList.h"
+#include "startup/core/ClientLookups.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kadrelo;
+using namespace kadrelo::payments;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What one client's line would be, from the per-client sums alone.
+std::optional<BalanceRow> expectedRow(const db::Database& db, std::int32_t code, int closingDay,
+                                      const ClosingPeriod& period) {
+    const bool billed = db.scalar(u"SELECT COUNT(*) FROM Jutaku WHERE TorCode = ? AND "
+                                  u"SeikyuHizuke <= ?"_s,
+                                  {code, period.closing})
+                            .toLong() > 0;
+    if (!billed)
+        return std::nullopt;
+    const BalanceAmounts amounts = balanceAmounts(
+        SeiSumUntil(db, code, period.closing.addDays(1)), SeiSumUntil(db, code, period.start),
+        ZanSumUntil(db, code, period.start, closingDay),
+        ZanSumPeriod(db, code, period.start, period.closing));
+    return BalanceRow{code, TorDispName(db, code), closingDay, amounts};
+}
+
+void expectRowsEqual(const BalanceRow& actual, const BalanceRow& expected) {
+    EXPECT_EQ(actual.code, expected.code);
+    EXPECT_EQ(actual.name, expected.name) << actual.code;
+    EXPECT_EQ(actual.closingDay, expected.closingDay) << actual.code;
+    EXPECT_EQ(actual.amounts, expected.amounts) << actual.code;
+}
+
+struct SmallOffice {
+    SmallOffice() {
+        const QString folder = root.filePath(u"office"_s);
+        genoffice::generateOffice({folder, 300, 3, 11});
+        db = db::Database::open(folder + u"/Zurizu.MDB"_s);
+    }
+    QTemporaryDir root;
+    std::unique_ptr<db::Database> db;
+};
+
+TEST(GeneratedBalancesTest, EveryLineEqualsThePerClientSums) {
+    const SmallOffice office;
+    const auto& db = office.db;
+    // The list leaves out lines marked deleted, the billed sums do not;
+    // the generated office marks none.
+    ASSERT_EQ(db->scalar(u"SELECT COUNT(*) FROM Jutaku WHERE DelF <> 0"_s).toLong(), 0);
+
+    int linesSeen = 0;
+    for (const auto& [year, month] : {std::pair{2024, 1}, {2025, 6}, {2026, 2}, {2026, 11}}) {
+        const std::vector<BalancePass> passes = balanceList(*db, {year, month, 0, 0});
+        db::Recordset days = db->query(u"SELECT DISTINCT IFNULL(Sime, 0) FROM Tor ORDER BY 1"_s);
+        auto pass = passes.begin();
+        for (; !days.eof(); days.moveNext()) {
+            const int day = static_cast<int>(days.field(0).toLong());
+            const ClosingPeriod period = closingPeriod(year, month, day);
+            std::vector<BalanceRow> expected;
+            int billedClients = 0;
+            BalanceAmounts totals;
+            for (db::Recordset clients = db->query(
+                     u"SELECT Code FROM Tor WHERE IFNULL(Sime, 0) = ? ORDER BY Code"_s, {day});
+                 !clients.eof(); clients.moveNext()) {
+                const auto row = expectedRow(
+                    *db, static_cast<std::int32_t>(clients.field(0).toLong()), day, period);
+                billedClients += row.has_value();
+                if (row && !row->amounts.balance.isZero()) {
+                    expected.push_back(*row);
+                    totals += shownAmounts(row->amounts);
+                }
+            }
+            SCOPED_TRACE(testing::Message() << year << '/' << month << " day " << day);
+            if (billedClients == 0)
+                continue;
+            ASSERT_NE(pass, passes.end());
+            EXPECT_EQ(pass->closingDay, day);
+            EXPECT_EQ(pass->period, period);
+            EXPECT_EQ(pass->clientCount, billedClients);
+            ASSERT_EQ(pass->rows.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                expectRowsEqual(pass->rows[i], expected[i]);
+            EXPECT_EQ(pass->totals, totals);
+            linesSeen += static_cast<int>(expected.size());
+            ++pass;
+        }
+        EXPECT_EQ(pass, passes.end());
+    }
+    EXPECT_GT(linesSeen, 100); // the office owes enough to make the check mean something
+}
+
+TEST(GeneratedBalancesTest, UnpaidLinesShowThePaidToDateOfTheirCommissionLine) {
+    const SmallOffice office;
+    const std::vector<UnpaidLine> lines = unpaidLines(*office.db, {0, QDate(2026, 6, 30), false});
+    ASSERT_GT(lines.size(), 100u);
+    int open = 0;
+    for (const UnpaidLine& line : lines) {
+        EXPECT_EQ(line.received, PaidToDate(*office.db, line.dno, line.deda)) << line.dno;
+        open += !line.open().isZero();
+    }
+    EXPECT_GT(open, 10);
+    EXPECT_EQ(unpaidLines(*office.db, {0, QDate(2026, 6, 30), true}).size(),
+              static_cast<std::size_t>(open));
+}
+
+} // namespace
