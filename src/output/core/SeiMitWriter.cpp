@@ -29,6 +29,10 @@ QString failureText(const SeiMitRequest& request, const QString& what, const QSt
 
 } // namespace
 
+QString notOutputMessage(const SeiMitRequest& request, const QString& reason) {
+    return failureText(request, u"を出力できませんでした。"_s, reason);
+}
+
 SeiMitWriter::SeiMitWriter(Session& session, EX& ex) : m_session(session), m_ex(ex) {}
 
 SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
@@ -40,7 +44,6 @@ SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
     if (request.deda == 0)
         return {Status::Refused, u"業務が選択されていません。"_s};
 
-    const QString notOutput = u"を出力できませんでした。"_s;
     ExOutcome outcome;
     try {
         const auto figures = readSeiMitFigures(m_session, request.kind, request.dno, request.deda);
@@ -51,10 +54,10 @@ SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
         outcome = writeDocument(request, *figures, details);
     } catch (const ExError& error) {
         m_ex.ExQuit();
-        return {Status::Failed, failureText(request, notOutput, error.description())};
+        return {Status::Failed, notOutputMessage(request, error.description())};
     } catch (const db::DbError& error) {
         m_ex.ExQuit();
-        return {Status::Failed, failureText(request, notOutput, error.description())};
+        return {Status::Failed, notOutputMessage(request, error.description())};
     }
     if (!outcome.issued())
         return {Status::NotIssued, {}};

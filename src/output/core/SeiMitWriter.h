@@ -43,6 +43,10 @@ struct SeiMitResult {
     QString message;
 };
 
+// "No.{Dno}-{DEda} の請求書を出力できませんでした。" ("見積書" for an
+// estimate) and the reason on the next line.
+QString notOutputMessage(const SeiMitRequest& request, const QString& reason);
+
 class SeiMitWriter {
 public:
     SeiMitWriter(Session& session, EX& ex);
