@@ -4,6 +4,7 @@
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/Numbering.h"
+#include "startup/core/SettingsStore.h"
 
 #include <array>
 #include <cmath>
@@ -142,16 +143,13 @@ std::int64_t SaveLayout(Session& session, const DMLayoutBoxes& boxes) {
                        number, boxes);
     }
     db.execute(u"UPDATE DMinf SET flag = 0 WHERE Code <> ?"_s, {static_cast<long long>(number)});
-    const auto store = [&](int code, const QString& contents) {
-        db.execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?) "
-                   u"ON CONFLICT (Code) DO UPDATE SET contents = excluded.contents"_s,
-                   {code, contents});
-    };
+    std::vector<Setting> settings;
     for (const LayoutValue& value : layoutValues())
-        store(value.code, boxes.*value.box);
-    store(NumberCode, QString::number(number));
-    store(SizeCode, boxes.size);
-    store(RemarkCode, boxes.remark);
+        settings.push_back({value.code, boxes.*value.box});
+    settings.push_back({NumberCode, QString::number(number)});
+    settings.push_back({SizeCode, boxes.size});
+    settings.push_back({RemarkCode, boxes.remark});
+    writeSettings(db, SettingsTable::User, settings);
     tx.commit();
     setSessionLayout(session, boxes);
     return number;
