@@ -156,7 +156,7 @@ bool CodeMasterWindow::refuseBlankName() {
 }
 
 bool CodeMasterWindow::Register() {
-    if (refuseBlankName())
+    if (refuseBlankName() || refuseEntry())
         return false;
     SaveOutcome outcome;
     if (!runStep([&] { outcome = m_store.save(m_codeBox->text(), m_shown, fieldsToSave()); }))
@@ -176,6 +176,8 @@ bool CodeMasterWindow::Register() {
     case SaveStatus::Saved:
         break;
     }
+    if (m_config.renumbersSilently)
+        outcome.renumbered = false;
     reportSaved(outcome, [this](std::int32_t code) { m_codeBox->setText(TrimStr(double(code))); });
     return true;
 }

@@ -57,6 +57,9 @@ struct CodeMasterConfig {
     bool unloadsPickerOnClose = true;
     // A delete of a code without a row says so.
     bool reportsMissingOnDelete = false;
+    // A new record saved under the next free code, because its typed code
+    // is taken, says nothing: the cleared screen shows the next code anyway.
+    bool renumbersSilently = false;
     std::vector<InUseGuard> guards;
     CodeMasterLayout layout;
 };
@@ -99,6 +102,9 @@ protected:
     virtual FieldValues fieldsToSave() const;
     // Enter in the name box, the name not blank.
     virtual void nameEntered();
+    // Checks the fields a member adds, after the name; true when the save is
+    // refused, the member having said why.
+    virtual bool refuseEntry() { return false; }
 
     void ClearScreen();
     // Enter in the code box (also after a pick).

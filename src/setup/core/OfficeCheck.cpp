@@ -1,5 +1,6 @@
 #include "setup/core/OfficeCheck.h"
 
+#include "platform/text/Kana.h"
 #include "startup/core/Conversions.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,8 @@ std::optional<OfficeRefusal> KaisyaCheck(const OfficeEntry& entry) {
         return OfficeRefusal{DaihyoBox, u"代表者名が入力されていません。"_s};
     if (blank(SyozokuBox))
         return OfficeRefusal{SyozokuBox, u"所属会名が入力されていません。"_s};
-    if (ValNum(entry.ebox[ZeirituBox]) == 0)
+    // Full-width digits count as typed half-width.
+    if (ValNum(toHalfWidth(entry.ebox[ZeirituBox])) == 0)
         return OfficeRefusal{ZeirituBox, u"消費税率が入力されていません。"_s};
     if (blank(TelBox))
         return OfficeRefusal{TelBox, u"電話番号が入力されていません。"_s};

@@ -1,9 +1,13 @@
 #include "setup/core/OfficeRow.h"
 
+#include "platform/text/Blanks.h"
+#include "platform/text/Kana.h"
 #include "setup/core/OfficeFields.h"
 #include "startup/core/Conversions.h"
 #include "startup/core/DateHelpers.h"
 #include "startup/core/FieldValue.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -25,6 +29,24 @@ std::variant<std::int16_t, OfficeRefusal> wholeNumber(OfficeBox box, const QStri
     }
 }
 
+// A rate in percent: a whole number of one or two digits (full-width
+// digits count as typed half-width) from `lowest` to 99, a blank box 0; a
+// fraction, a sign or anything else is refused rather than rounded or
+// stored negative.
+std::variant<std::int16_t, OfficeRefusal> percent(OfficeBox box, const QString& caption,
+                                                  const QString& text, int lowest) {
+    static const QRegularExpression digits(u"^[0-9]{1,2}$"_s);
+    const QString typed = toHalfWidth(trimBlanks(text));
+    if (typed.isEmpty())
+        return std::int16_t{0};
+    if (digits.match(typed).hasMatch()) {
+        const int value = typed.toInt();
+        if (value >= lowest)
+            return static_cast<std::int16_t>(value);
+    }
+    return OfficeRefusal{box, u"%1は%2～99の整数で入力してください。"_s.arg(caption).arg(lowest)};
+}
+
 } // namespace
 
 std::variant<OfficeRow, OfficeRefusal> officeRow(const OfficeEntry& entry) {
@@ -36,7 +58,8 @@ std::variant<OfficeRow, OfficeRefusal> officeRow(const OfficeEntry& entry) {
             columns.emplace_back(field.name, FieldVal(ComTable, field.name, text));
             continue;
         }
-        const auto number = wholeNumber(field.box, field.caption, text);
+        const auto number = field.box == ZeirituBox ? percent(field.box, field.caption, text, 1)
+                                                    : wholeNumber(field.box, field.caption, text);
         if (const auto* refusal = std::get_if<OfficeRefusal>(&number))
             return *refusal;
         const std::int16_t value = std::get<std::int16_t>(number);
@@ -56,8 +79,7 @@ std::variant<OfficeRow, OfficeRefusal> officeRow(const OfficeEntry& entry) {
 
     row.tax.zeiHizuke = parseTypedDate(entry.zeiHizuke);
     if (row.tax.zeiHizuke) {
-        // The previous rate is kept as the whole number of what was typed.
-        const auto previous = wholeNumber(ZenZeiBox, u"旧税率"_s, TrimStr(ValNum(entry.zenZei)));
+        const auto previous = percent(ZenZeiBox, u"旧税率"_s, entry.zenZei, 0);
         if (const auto* refusal = std::get_if<OfficeRefusal>(&previous))
             return *refusal;
         row.tax.zenZeiritu = std::get<std::int16_t>(previous);

@@ -3,6 +3,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowControls.h"
+#include "startup/core/Catalog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +45,11 @@ constexpr double BranchLeft = 2520;
 constexpr double TypeLeft = 4800;
 constexpr double NumberLeft = 6080;
 constexpr int AccountHeadRow = 11;
+
+// The bank, branch and account-number boxes hold what their fields hold.
+int comFieldSize(const QString& field) {
+    return schema::findField(u"Com", field)->size;
+}
 
 ui::ShiftJisLineEdit* box(ui::FormBuilder& b, const BoxRow& d) {
     return b.box({b.at(d.row, d.left, d.width),
@@ -129,10 +135,13 @@ KaisyaScreen buildKaisyaScreen(QWidget& window) {
     for (int i = 0; i < AccountCount; ++i) {
         const int row = AccountHeadRow + 1 + i;
         const AccountDesign& a = accounts[i];
-        s.ebox[a.bank] = box(b, {a.bank, row, BankLeft, 2200, 0, false});
-        s.ebox[a.branch] = box(b, {a.branch, row, BranchLeft, 2200, 0, false});
+        const QString n = QString::number(i + 1);
+        s.ebox[a.bank] = box(b, {a.bank, row, BankLeft, 2200, comFieldSize(u"Bk"_s + n), false});
+        s.ebox[a.branch] =
+            box(b, {a.branch, row, BranchLeft, 2200, comFieldSize(u"Stn"_s + n), false});
         s.cbox[i] = b.list(b.at(row, TypeLeft, 1200), ui::ListEntry::ListOnly);
-        s.ebox[a.number] = box(b, {a.number, row, NumberLeft, 1700, 0, false});
+        s.ebox[a.number] =
+            box(b, {a.number, row, NumberLeft, 1700, comFieldSize(u"Koza"_s + n), false});
     }
     ui::setControlArray(u"ebox"_s, {s.ebox.begin(), s.ebox.end()});
     ui::setControlArray(u"cbox"_s, {s.cbox.begin(), s.cbox.end()});

@@ -14,16 +14,6 @@ namespace kadrelo {
 
 namespace {
 
-// "Zurizu" + stamp + ".MDB" in the folder; a name already taken (two
-// takeovers in one second) gets a suffix instead of being overwritten.
-QString stampedName(const QString& folder, const QString& stamp) {
-    const QDir dir(folder);
-    QString path = dir.filePath(u"Zurizu%1.MDB"_s.arg(stamp));
-    for (int suffix = 2; QFileInfo::exists(path); ++suffix)
-        path = dir.filePath(u"Zurizu%1_%2.MDB"_s.arg(stamp).arg(suffix));
-    return path;
-}
-
 // Empty when the offered copy is one of the program's databases; else why not.
 QString refusalOf(const QString& offered) {
     std::unique_ptr<db::Database> copy;
@@ -63,6 +53,14 @@ TakeoverOutcome failed(TakeoverResult result, const QString& reason) {
 
 } // namespace
 
+QString stampedBackupPath(const QString& folder, const QString& stamp) {
+    const QDir dir(folder);
+    QString path = dir.filePath(u"Zurizu%1.MDB"_s.arg(stamp));
+    for (int suffix = 2; QFileInfo::exists(path); ++suffix)
+        path = dir.filePath(u"Zurizu%1_%2.MDB"_s.arg(stamp).arg(suffix));
+    return path;
+}
+
 QString takeoverStamp(const QDateTime& moment) {
     const QDate d = moment.date();
     const QTime t = moment.time();
@@ -82,7 +80,7 @@ TakeoverOutcome ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPl
         return {};
     const QString offered = QDir(places.backupFolder).filePath(fileName);
     const QString stamp = takeoverStamp(now);
-    const QString retired = stampedName(places.backupFolder, stamp);
+    const QString retired = stampedBackupPath(places.backupFolder, stamp);
     const auto retireOffered = [&] { return QFile::rename(offered, retired); };
 
     if (!ask()) {
@@ -98,7 +96,7 @@ TakeoverOutcome ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPl
     }
 
     const QString working = databasePath(places.dataFolder);
-    const QString keptWorking = stampedName(places.dataFolder, stamp);
+    const QString keptWorking = stampedBackupPath(places.dataFolder, stamp);
     db.reset();
     if (!moveWorkingFile(working, keptWorking)) {
         db = OpenDB(places.dataFolder).db;

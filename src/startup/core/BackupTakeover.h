@@ -21,6 +21,11 @@ namespace kadrelo {
 // 2015-03-05 09:07:02 gives "201535972".
 QString takeoverStamp(const QDateTime& moment);
 
+// "Zurizu" + stamp + ".MDB" in the folder; a name already taken (two copies
+// in one second, or stamps that read alike) gets "_2", "_3"… instead of
+// being overwritten.
+QString stampedBackupPath(const QString& folder, const QString& stamp);
+
 enum class TakeoverResult {
     NothingOffered,
     Declined,       // the copy was renamed and the working file kept

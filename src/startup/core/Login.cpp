@@ -2,8 +2,8 @@
 
 #include "platform/text/Blanks.h"
 #include "startup/core/DataFolder.h"
-#include "startup/core/EmptyValues.h"
 #include "startup/core/PasswordHash.h"
+#include "startup/core/SettingsStore.h"
 
 #include <optional>
 
@@ -13,14 +13,8 @@ namespace kadrelo {
 
 namespace {
 
-constexpr int LoginPasswordCode = 1;
-
 std::optional<QString> storedPassword(const db::Database& db) {
-    db::Recordset rs =
-        db.query(u"SELECT contents FROM UserOP WHERE Code = ?"_s, {LoginPasswordCode});
-    if (rs.eof())
-        return std::nullopt;
-    return NzStr(rs.field(0));
+    return readSetting(db, SettingsTable::User, LoginPasswordCode);
 }
 
 bool isFirstRun(const db::Database& db) {
@@ -29,15 +23,22 @@ bool isFirstRun(const db::Database& db) {
 
 } // namespace
 
-LoginCheck checkLogin(const db::Database& db, const QString& typed) {
+LoginCheck checkLogin(db::Database& db, const QString& typed) {
     const std::optional<QString> stored = storedPassword(db);
     if (!stored)
         return LoginCheck::NoPasswordStored;
-    return passwordMatches(*stored, trimBlanks(typed)) ? LoginCheck::Match : LoginCheck::Mismatch;
+    const QString password = trimBlanks(typed);
+    if (!passwordMatches(*stored, password))
+        return LoginCheck::Mismatch;
+    // A password still stored in plain text is hashed at its first use.
+    if (!isPasswordHash(*stored))
+        replaceLoginPassword(db, hashPassword(password));
+    return LoginCheck::Match;
 }
 
 bool checkLoginPassword(const db::Database& db, const QString& typed) {
-    return checkLogin(db, typed) == LoginCheck::Match;
+    const std::optional<QString> stored = storedPassword(db);
+    return stored && passwordMatches(*stored, trimBlanks(typed));
 }
 
 QString loginPrompt(const db::Database& db) {

@@ -16,8 +16,10 @@ enum class LoginCheck {
 };
 
 // The typed text, without the half-width blanks around it, against the
-// stored login password. Never places the typed text into a query.
-LoginCheck checkLogin(const db::Database& db, const QString& typed);
+// stored login password. Never places the typed text into a query. A
+// matching password still stored in plain text is replaced by its hash.
+LoginCheck checkLogin(db::Database& db, const QString& typed);
+// The same comparison, writing nothing.
 bool checkLoginPassword(const db::Database& db, const QString& typed);
 
 // "パスワードを入力してください。", or on a first run (Com has no row) a hint

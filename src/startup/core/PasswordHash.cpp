@@ -15,11 +15,19 @@ void initSodium() {
         throw std::runtime_error("libsodium cannot be initialised");
 }
 
-bool isHash(const QString& stored) {
-    return stored.startsWith(u"$argon2"_s);
+bool hashMatches(const QString& stored, const QString& typed) {
+    initSodium();
+    const QByteArray hash = stored.toLatin1();
+    const QByteArray utf8 = typed.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
 } // namespace
+
+bool isPasswordHash(const QString& stored) {
+    return stored.startsWith(u"$argon2"_s);
+}
 
 QString hashPassword(const QString& password) {
     initSodium();
@@ -35,13 +43,15 @@ QString hashPassword(const QString& password) {
 bool passwordMatches(const QString& stored, const QString& typed) {
     // An older database keeps the password in plain text, matched without
     // regard to letter case as it always was.
-    if (!isHash(stored))
+    if (!isPasswordHash(stored))
         return !stored.isEmpty() && stored.compare(typed, Qt::CaseInsensitive) == 0;
-    initSodium();
-    const QByteArray hash = stored.toLatin1();
-    const QByteArray utf8 = typed.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size())) == 0;
+    return hashMatches(stored, typed);
+}
+
+bool passwordMatchesExactly(const QString& stored, const QString& typed) {
+    if (!isPasswordHash(stored))
+        return !stored.isEmpty() && stored == typed;
+    return hashMatches(stored, typed);
 }
 
 } // namespace kadrelo

@@ -1,16 +1,13 @@
 #include "startup/core/SettingsLoader.h"
 
 #include "platform/db/DbError.h"
-#include "startup/core/Catalog.h"
 #include "startup/core/Conversions.h"
-#include "startup/core/EmptyValues.h"
+#include "startup/core/SettingsStore.h"
 
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
-
-using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
@@ -27,12 +24,9 @@ constexpr OleColor DefaultSectionColor = 0xE0E0E0;
 // be read counts as empty, so every setting takes its default.
 class StoredSettings {
 public:
-    StoredSettings(const db::Database& db, QStringView table) {
+    StoredSettings(const db::Database& db, SettingsTable table) {
         try {
-            db::Recordset rs = db.query(
-                u"SELECT Code, contents FROM %1 ORDER BY Code"_s.arg(schema::tableName(table)));
-            for (; !rs.eof(); rs.moveNext())
-                m_texts.emplace(rs.field(0).toLong(), NzStr(rs.field(1)));
+            m_texts = readSettings(db, table);
         } catch (const db::DbError&) {
             m_texts.clear();
         }
@@ -53,7 +47,7 @@ public:
     }
 
 private:
-    std::map<std::int64_t, QString> m_texts;
+    std::map<int, QString> m_texts;
 };
 
 // A number stored into a whole-number setting is rounded half to even; one
@@ -141,10 +135,10 @@ void loadUserSettings(Session& s, const StoredSettings& user) {
 void LoadSettings(Session& session, QSize screen) {
     session.gScreenX = screen.width();
     session.gScreenY = screen.height();
-    loadSystemSettings(session, StoredSettings(session.db(), u"zSysFunc"));
+    loadSystemSettings(session, StoredSettings(session.db(), SettingsTable::System));
     if (session.gScreenY <= LowScreenHeight)
         session.gScale = LowScreenScale;
-    loadUserSettings(session, StoredSettings(session.db(), u"UserOP"));
+    loadUserSettings(session, StoredSettings(session.db(), SettingsTable::User));
 }
 
 } // namespace kadrelo

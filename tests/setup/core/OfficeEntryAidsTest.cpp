@@ -49,10 +49,10 @@ TEST(AccountingPeriodTest, StartsWithinTheirBoundsOfferTheDayBeforeAsTheEnd) {
 }
 
 TEST(OfficeAddressTest, TownFillsTheFirstBoxOrIsSplitWhereItFits) {
+    // The boxes hold 50 Shift-JIS bytes: two for each full-width character.
     const QString p = u"東京都"_s;
-    const QString long45 = QString(45, u'区');
-    const QString long50 = QString(50, u'県');
     const QString town = u"千代田"_s;
+    const QString town20 = QString(20, u'町');
     struct Case {
         const char* label;
         ZipAddress zip;
@@ -61,14 +61,19 @@ TEST(OfficeAddressTest, TownFillsTheFirstBoxOrIsSplitWhereItFits) {
     const Case cases[] = {
         {"fits", {p, u"千代田区"_s, town}, OfficeAddress{u"東京都千代田区千代田"_s, std::nullopt}},
         {"nothing found", {}, OfficeAddress{u""_s, std::nullopt}},
-        {"exactly 50",
-         {p, QString(44, u'区'), town},
-         OfficeAddress{p + QString(44, u'区') + town, std::nullopt}},
-        {"town to the second box", {p, long45, town}, OfficeAddress{p + long45, town}},
+        {"exactly 50 bytes",
+         {p, QString(19, u'区'), town},
+         OfficeAddress{p + QString(19, u'区') + town, std::nullopt}},
+        {"a long town to the second box",
+         {p, u"千代田区"_s, town20},
+         OfficeAddress{u"東京都千代田区"_s, town20}},
+        {"half-width characters count one byte",
+         {u"Tokyo"_s, QString(20, u'区'), u"abc"_s},
+         OfficeAddress{u"Tokyo"_s + QString(20, u'区') + u"abc"_s, std::nullopt}},
         {"city and town to the second box",
-         {QString(49, u'県'), u"市"_s, town},
-         OfficeAddress{QString(49, u'県'), u"市"_s + town}},
-        {"prefecture alone too long", {long50, u"市"_s, town}, std::nullopt},
+         {QString(24, u'県'), u"市"_s, town},
+         OfficeAddress{QString(24, u'県'), u"市"_s + town}},
+        {"prefecture alone too long", {QString(25, u'県'), u"市"_s, town}, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(officeAddress(c.zip), c.address) << c.label;

@@ -157,7 +157,7 @@ TEST_F(OfficeRecordTest, ChecksRefuseInTheirOrderAndWriteNothing) {
          {ZeirituBox, u"消費税率が入力されていません。"_s}},
         {"rate below one",
          without(ZeirituBox, u".4"_s),
-         {ZeirituBox, u"消費税率が入力されていません。"_s}},
+         {ZeirituBox, u"消費税率は1～99の整数で入力してください。"_s}},
         {"no phone", without(TelBox), {TelBox, u"電話番号が入力されていません。"_s}},
         {"no phone and no rate",
          [&] {
@@ -171,7 +171,21 @@ TEST_F(OfficeRecordTest, ChecksRefuseInTheirOrderAndWriteNothing) {
          {StTukiBox, u"会計期間: 数値に変換できません: '4月'"_s}},
         {"rate with its sign",
          without(ZeirituBox, u"8%"_s),
-         {ZeirituBox, u"消費税率: 数値に変換できません: '8%'"_s}},
+         {ZeirituBox, u"消費税率は1～99の整数で入力してください。"_s}},
+        {"negative rate",
+         without(ZeirituBox, u"-1"_s),
+         {ZeirituBox, u"消費税率は1～99の整数で入力してください。"_s}},
+        {"fractional rate",
+         without(ZeirituBox, u"8.5"_s),
+         {ZeirituBox, u"消費税率は1～99の整数で入力してください。"_s}},
+        {"fractional previous rate",
+         [&] {
+             OfficeEntry entry = completeEntry();
+             entry.zeiHizuke = u"2019/10/1"_s;
+             entry.zenZei = u"8.5"_s;
+             return entry;
+         }(),
+         {ZenZeiBox, u"旧税率は0～99の整数で入力してください。"_s}},
         {"class not a number",
          without(ZeiKubunBox, u"1a"_s),
          {ZeiKubunBox, u"税区分: 数値に変換できません: '1a'"_s}},
@@ -200,6 +214,8 @@ TEST_F(OfficeRecordTest, SessionTaxFollowsEverySaveAsTheNextLoginReadsIt) {
     };
     const Case cases[] = {
         {"rate change", u"10"_s, u"0"_s, u"2019/10/1"_s, u"8"_s, Rate::fromPercent(10),
+         Rate::fromPercent(8), QDate(2019, 10, 1), 0, QDate(2019, 10, 1), 8},
+        {"full-width digits", u"１０"_s, u"0"_s, u"2019/10/1"_s, u"８"_s, Rate::fromPercent(10),
          Rate::fromPercent(8), QDate(2019, 10, 1), 0, QDate(2019, 10, 1), 8},
         {"two-digit year", u"8"_s, u"1"_s, u"14/4/1"_s, u"5"_s, Rate::fromPercent(8),
          Rate::fromPercent(5), QDate(2014, 4, 1), 1, QDate(2014, 4, 1), 5},

@@ -37,7 +37,7 @@ TEST_F(KaisyaFrmTest, FirstStartShowsAnEmptyScreenWithItsLimits) {
         {KaisyaBox, 50},  {DaihyoBox, 30}, {YubinBox, 8},   {Addr1Box, 50},   {Addr2Box, 50},
         {SyozokuBox, 50}, {TelBox, 12},    {FaxBox, 12},    {StTukiBox, 2},   {StHiBox, 2},
         {EdTukiBox, 2},   {EdHiBox, 2},    {ZeirituBox, 2}, {ZeiKubunBox, 1}, {MeigiBox, 50},
-        {Bk1Box, 0},      {Stn2Box, 0},    {Koza3Box, 0},
+        {Bk1Box, 255},    {Stn2Box, 255},  {Koza3Box, 255},
     };
     for (const Limit& l : limits) {
         EXPECT_EQ(box(l.box).text(), QString()) << l.box;
@@ -154,7 +154,7 @@ TEST_F(KaisyaFrmTest, PeriodStartMovesOnOnlyWithinItsBoundsAndOffersTheEnd) {
 }
 
 TEST_F(KaisyaFrmTest, PostalCodeBecomesHalfWidthAndFillsAnEmptyAddress) {
-    const QString longCity = QString(45, u'区');
+    const QString longCity = QString(20, u'区');
     f.db().execute(u"INSERT INTO Zip (Yubin, Ken, KuSiGun, Machi) VALUES "
                    u"('1000001', '東京都', '千代田区', '千代田'), "
                    u"('1000005', '東京都', ?, '丸の内'), "
