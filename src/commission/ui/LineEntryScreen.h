@@ -1,0 +1,105 @@
+// The controls of the line-entry windows (commission and estimate), made
+// and laid out once in the twips design: the header with the intake and
+// twin numbers and the work date, the client frame, the line fields of the
+// shown line (the number box array `uebox`, the display combos `ucbox`),
+// the advance and expense grids, the totals frame and the buttons. What
+// differs between the two windows comes in with the design.
+#pragma once
+
+#include "startup/core/Session.h"
+
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kadrelo::ui {
+class ClickableImage;
+class Grid;
+class ShiftJisLineEdit;
+} // namespace kadrelo::ui
+
+namespace kadrelo::commission {
+
+// Indexes of the line-field box array.
+enum LineBox {
+    NumberBox = 0,
+    YearBox = 1,
+    MonthBox = 2,
+    DayBox = 3,
+    FeeBox = 4,
+    FeeTaxBox = 5,
+    AdvancesBox = 6,
+    ExpensesBox = 7,
+    ExpenseTaxBox = 8,
+    NonTaxableBox = 9,
+    LineTotalBox = 10,
+    ContractBox = 11,
+    TotalFeeBox = 12, // the totals frame runs from here to GrandTotalBox
+    TotalFeeTaxBox = 13,
+    WithholdingBox = 14,
+    TotalAdvancesBox = 15,
+    TotalExpensesBox = 16,
+    TotalExpenseTaxBox = 17,
+    TotalNonTaxableBox = 18,
+    DiscountBox = 19,
+    DiscountTaxBox = 20,
+    GrandTotalBox = 21,
+    RenewalYearsBox = 22,
+    RenewalMonthsBox = 23,
+    ValidFromBox = 24,
+    ValidToBox = 25,
+    LineBoxCount = 26,
+};
+
+// The display combos.
+enum LineCombo { StaffCombo = 0, CategoryCombo = 1, ContentCombo = 2, LineComboCount = 3 };
+
+struct LineEntryDesign {
+    QString title;         // "受託入力"
+    QString numberCaption; // "受託No"
+    QString twinCaption;   // "見積No"
+    QString dateCaption;   // "受託日"
+    QString closeCaption;  // "受託を閉じる"
+    QString helpToolTip;
+    OleColor Session::*backColour; // gColorJutaku / gColorMitumori
+};
+
+struct LineEntryScreen {
+    QLabel* title = nullptr;
+    ui::ClickableImage* helpImage = nullptr; // Image1
+    QLineEdit* uketukeDno = nullptr;         // UketukeDno
+    QLineEdit* twinDno = nullptr;            // MitumoriDno / JutakuDno
+    std::array<QLineEdit*, 3> workDate{};    // eNen, eTuki, eHi
+
+    std::array<ui::ShiftJisLineEdit*, 2> ebox{}; // client code, client name
+    ui::ClickableImage* clientPicker = nullptr;  // F6(0)
+    QPushButton* torLeft = nullptr;
+    QPushButton* torRight = nullptr;
+
+    std::array<ui::ShiftJisLineEdit*, LineBoxCount> uebox{};
+    std::array<QComboBox*, LineComboCount> ucbox{};
+    QLabel* status = nullptr; // sSeikyu / sMitumori
+    QPushButton* cmdLeft = nullptr;
+    QPushButton* cmdRight = nullptr;
+    QPushButton* cmdUTuika = nullptr; // "変更"
+
+    ui::Grid* lineList = nullptr; // MList, not shown
+    ui::Grid* advances = nullptr; // TList
+    ui::Grid* expenses = nullptr; // EList
+
+    QPushButton* closeButton = nullptr;  // Command(0)
+    QPushButton* clearButton = nullptr;  // Command(1)
+    QPushButton* deleteButton = nullptr; // Command(2)
+};
+
+// Makes the controls on the window, lays them out and numbers them in the
+// tab order.
+LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& design);
+
+} // namespace kadrelo::commission

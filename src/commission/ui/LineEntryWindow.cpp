@@ -1,0 +1,615 @@
+#include "commission/ui/LineEntryWindow.h"
+
+#include "commission/core/LineRate.h"
+#include "commission/core/LineRows.h"
+#include "commission/ui/LineGridPlans.h"
+#include "pickers/ui/PickClient.h"
+#include "platform/text/TypedDate.h"
+#include "platform/ui/ClickableImage.h"
+#include "platform/ui/ComboData.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/OleColor.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "startup/core/CaseLookups.h"
+#include "startup/core/ClientLookups.h"
+#include "startup/core/Conversions.h"
+#include "startup/core/DisplayFormat.h"
+#include "startup/core/Numbering.h"
+#include "startup/core/TaxRates.h"
+#include "startup/core/Withholding.h"
+#include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
+#include "startup/ui/WindowOpener.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::commission {
+
+namespace {
+
+constexpr QStringView Amount = u"#,###,##0";
+constexpr QStringView AmountOrBlank = u"#,###,###";
+
+QString yearText(QDate date) {
+    return date.isValid() ? QString::number(date.year()) : QString();
+}
+
+QString dateBoxText(QDate date) {
+    return date.isValid() ? formatDisplay(date, u"yyyy/mm/dd") : QString();
+}
+
+std::int16_t smallNumber(const QLineEdit& box) {
+    return static_cast<std::int16_t>(std::clamp(ValNum(box.text()), -32768.0, 32767.0));
+}
+
+Currency amountOf(const QLineEdit& box) {
+    return ValNumCur(box.text());
+}
+
+void resetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& plan, Currency scale) {
+    grid.setRows(1);
+    grid.setColumns(plan, scale);
+}
+
+// An item for the display combo: its own line's only, and none for code 0.
+void setOnlyItem(QComboBox& combo, const QString& text, std::int32_t data) {
+    combo.clear();
+    if (data != 0)
+        combo.addItem(text, data);
+    combo.setCurrentIndex(-1);
+}
+
+} // namespace
+
+LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntryDesign& design,
+                                 int helpContextId, QWidget* parent)
+    : AppWindow(app, helpContextId, parent), m_kind(kind) {
+    setWindowTitle(design.title);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ui::colorFromOle(app.session.*design.backColour));
+    setPalette(palette);
+    m_screen = buildLineEntryScreen(*this, design);
+    const LineEntryScreen& s = m_screen;
+    for (ui::ShiftJisLineEdit* box : s.uebox)
+        box->installEventFilter(this);
+    s.ebox[0]->installEventFilter(this);
+    s.ebox[1]->installEventFilter(this);
+    connect(s.cmdUTuika, &QPushButton::clicked, this,
+            [this] { runStep([this] { cmdUTuika_Click(); }); });
+    connect(s.cmdLeft, &QPushButton::clicked, this,
+            [this] { runStep([this] { stepNumber(StepDirection::Previous); }); });
+    connect(s.cmdRight, &QPushButton::clicked, this,
+            [this] { runStep([this] { stepNumber(StepDirection::Next); }); });
+    connect(s.torLeft, &QPushButton::clicked, this,
+            [this] { runStep([this] { stepClient(StepDirection::Previous); }); });
+    connect(s.torRight, &QPushButton::clicked, this,
+            [this] { runStep([this] { stepClient(StepDirection::Next); }); });
+    connect(s.clientPicker, &ui::ClickableImage::clicked, this,
+            [this] { runStep([this] { pickClient(); }); });
+    connect(s.helpImage, &ui::ClickableImage::clicked, this, [this] { onF12(); });
+    connect(s.closeButton, &QPushButton::clicked, this, &LineEntryWindow::closeWindow);
+    connect(s.clearButton, &QPushButton::clicked, this, [this] { onF1(); });
+    connect(s.deleteButton, &QPushButton::clicked, this, [this] { onF2(); });
+}
+
+void LineEntryWindow::init(int flag) {
+    m_workDate = app().session.today();
+    ClearScreen();
+    if (flag == 1) {
+        setNumber(++m_maxDno);
+        return;
+    }
+    const std::int32_t dno = number();
+    if (dno == 0)
+        return;
+    const std::int32_t torCode =
+        m_kind == LineKind::Commission ? JutTorCode(db(), dno) : MitTorCode(db(), dno);
+    if (torCode == 0)
+        return;
+    showNumber(torCode, dno);
+}
+
+void LineEntryWindow::init(const TaskArgument& argument) {
+    const auto* flag = std::get_if<std::int16_t>(&argument);
+    init(flag ? *flag : 0);
+}
+
+void LineEntryWindow::showNumber(std::int32_t torCode, std::int32_t dno) {
+    setClient(torCode);
+    setNumber(dno);
+    ShowTorName();
+    ShowRecord();
+}
+
+void LineEntryWindow::setClient(std::int32_t torCode) {
+    m_screen.ebox[0]->setText(QString::number(torCode));
+}
+
+void LineEntryWindow::setNumber(std::int32_t dno) {
+    m_screen.uebox[NumberBox]->setText(QString::number(dno));
+}
+
+std::int32_t LineEntryWindow::number() const {
+    return static_cast<std::int32_t>(ValNum(m_screen.uebox[NumberBox]->text()));
+}
+
+std::int32_t LineEntryWindow::client() const {
+    return static_cast<std::int32_t>(ValNum(m_screen.ebox[0]->text()));
+}
+
+QString LineEntryWindow::typedDateText() const {
+    const auto& u = m_screen.uebox;
+    return u[YearBox]->text() + u"/"_s + u[MonthBox]->text() + u"/"_s + u[DayBox]->text();
+}
+
+void LineEntryWindow::ClearScreen() {
+    LineEntryScreen& s = m_screen;
+    ui::FormClear(*this);
+    m_noRecord = true;
+    ClearRecord();
+    ui::CboSetData(*s.ucbox[StaffCombo], 1);
+    const QString date[3] = {QString::number(m_workDate.year()),
+                             QString::number(m_workDate.month()),
+                             QString::number(m_workDate.day())};
+    for (int i = 0; i < 3; ++i) {
+        s.workDate[i]->setText(date[i]);
+        s.uebox[YearBox + i]->setText(date[i]);
+    }
+    s.status->clear();
+    m_shownDEda = 0;
+    m_maxDno = MaxDno(db(), traitsOf(m_kind).lineTable);
+    setNumber(m_maxDno);
+}
+
+void LineEntryWindow::ClearRecord() {
+    const Currency scale = app().session.gScale;
+    resetGrid(*m_screen.lineList, lineListColumns(), scale);
+    resetGrid(*m_screen.advances, advanceColumns(), scale);
+    resetGrid(*m_screen.expenses, expenseColumns(), scale);
+    ui::CboSetData(*m_screen.ucbox[StaffCombo], -1);
+    for (int i = TotalFeeBox; i <= GrandTotalBox; ++i)
+        m_screen.uebox[i]->clear();
+    m_shownDEda = 0;
+    m_changed = false;
+}
+
+void LineEntryWindow::ClearLineFields() {
+    for (QComboBox* combo : m_screen.ucbox)
+        ui::CboSetData(*combo, -1);
+    for (int i = YearBox; i < LineBoxCount; ++i)
+        m_screen.uebox[i]->clear();
+    m_shownDEda = 0;
+    m_changed = false;
+    m_noRecord = true;
+}
+
+void LineEntryWindow::ShowTorName() {
+    if (clientExists(db(), client()))
+        m_screen.ebox[1]->setText(TorDispName(db(), client()));
+}
+
+void LineEntryWindow::ShowRecord() {
+    ClearRecord();
+    const std::vector<StoredLine> lines = readLines(db(), m_kind, number(), client());
+    m_noRecord = true;
+    ui::Grid& list = *m_screen.lineList;
+    for (const StoredLine& line : lines) {
+        const LineAmounts& a = line.amounts;
+        QStringList cells(list.cols());
+        cells[1] = line.categoryName;
+        cells[2] = line.contentName;
+        const Currency amounts[] = {a.fee,        a.feeTax,
+                                    a.advances,   a.taxableExpenses,
+                                    a.expenseTax, a.nonTaxableExpenses,
+                                    lineTotal(a), a.contract};
+        for (int i = 0; i < 8; ++i)
+            cells[3 + i] = formatDisplay(amounts[i], Amount);
+        cells[LineDEdaCol] = QString::number(line.deda);
+        list.addRow(cells);
+        fillCombos(line);
+    }
+    const std::int32_t udno = lines.empty() ? 0 : lines.back().udno;
+    const std::int32_t twin = lines.empty() ? 0 : lines.back().twinDno;
+    m_screen.uketukeDno->setText(QString::number(udno));
+    m_screen.twinDno->setText(QString::number(twin));
+    if (lines.empty())
+        m_screen.uebox[NumberBox]->clear();
+    if (lines.size() == 1) {
+        m_noRecord = false;
+        ShowLineFields(lines.front());
+    } else {
+        ClearLineFields();
+    }
+    m_screen.uebox[YearBox]->setFocus();
+}
+
+void LineEntryWindow::fillCombos(const StoredLine& line) {
+    setOnlyItem(*m_screen.ucbox[CategoryCombo], line.categoryName, line.bcode);
+    setOnlyItem(*m_screen.ucbox[ContentCombo], line.contentName, line.code * 100 + line.kubun);
+    setOnlyItem(*m_screen.ucbox[StaffCombo], line.staffName, line.sikaku);
+}
+
+void LineEntryWindow::ShowLineFields(const StoredLine& line) {
+    LineEntryScreen& s = m_screen;
+    auto& u = s.uebox;
+    showLineStatus(line);
+    ui::CboSetData(*s.ucbox[CategoryCombo], line.bcode);
+    ui::CboSetData(*s.ucbox[ContentCombo], line.code * 100 + line.kubun);
+    ui::CboSetData(*s.ucbox[StaffCombo], line.sikaku);
+    const LineAmounts& a = line.amounts;
+    const Currency amounts[] = {
+        a.fee,        a.feeTax,  a.advances, a.taxableExpenses, a.expenseTax, a.nonTaxableExpenses,
+        lineTotal(a), a.contract};
+    for (int i = 0; i < 8; ++i)
+        u[FeeBox + i]->setText(formatDisplay(amounts[i], Amount));
+    u[YearBox]->setText(yearText(line.hizuke));
+    u[MonthBox]->setText(line.hizuke.isValid() ? QString::number(line.hizuke.month()) : QString());
+    u[DayBox]->setText(line.hizuke.isValid() ? QString::number(line.hizuke.day()) : QString());
+    u[RenewalYearsBox]->setText(formatDisplay(qint64{line.kosinN}, u"##"));
+    u[RenewalMonthsBox]->setText(formatDisplay(qint64{line.kosinT}, u"##"));
+    u[ValidFromBox]->setText(dateBoxText(line.validFrom));
+    u[ValidToBox]->setText(dateBoxText(line.validTo));
+    m_zeiritu = rateForLineDate(app().session, line.hizuke);
+    loadRows(line.dno, line.deda);
+    m_shownDEda = line.deda;
+    CalcTotals();
+}
+
+void LineEntryWindow::loadRows(std::int32_t dno, std::int16_t deda) {
+    const Currency scale = app().session.gScale;
+    auto& u = m_screen.uebox;
+    const LineRows rows(app().session, m_kind);
+    const std::int16_t line = traitsOf(m_kind).addressedLine(deda);
+
+    ui::Grid& advances = *m_screen.advances;
+    resetGrid(advances, advanceColumns(), scale);
+    const std::vector<AdvanceRow> advanceRows = rows.advances(dno, line);
+    for (const AdvanceRow& r : advanceRows) {
+        QStringList cells(advances.cols());
+        cells[AdvanceCodeCol] = QString::number(r.itemCode);
+        cells[AdvanceTextCol] = r.text;
+        cells[AdvanceAmountCol] = formatDisplay(r.amount, Amount);
+        cells[AdvanceEdaCol] = QString::number(r.eda);
+        advances.addRow(cells);
+    }
+    if (!advanceRows.empty())
+        u[AdvancesBox]->setText(formatDisplay(SumTatekae(advanceAmounts(advanceRows)), Amount));
+
+    ui::Grid& expenses = *m_screen.expenses;
+    resetGrid(expenses, expenseColumns(), scale);
+    const std::vector<ExpenseRow> expenseRows = rows.expenses(dno, line);
+    for (const ExpenseRow& r : expenseRows) {
+        QStringList cells(expenses.cols());
+        cells[ExpenseCodeCol] = QString::number(r.itemCode);
+        cells[ExpenseTextCol] = r.text;
+        cells[ExpenseAmountCol] = formatDisplay(r.amount, Amount);
+        cells[ExpenseClassCol] = QString::number(r.zeiFlag);
+        // The stored tax; a row without tax shows an empty cell.
+        cells[ExpenseTaxCol] = formatDisplay(r.tax, AmountOrBlank);
+        cells[ExpenseEdaCol] = QString::number(r.eda);
+        expenses.addRow(cells);
+    }
+    if (!expenseRows.empty()) {
+        const ExpenseSums sums = SumKeihi(expenseValues(expenseRows));
+        u[ExpensesBox]->setText(formatDisplay(sums.taxable, AmountOrBlank));
+        u[ExpenseTaxBox]->setText(formatDisplay(sums.tax, AmountOrBlank));
+        u[NonTaxableBox]->setText(formatDisplay(sums.nonTaxable, AmountOrBlank));
+    }
+}
+
+ShownLine LineEntryWindow::lineOnScreen() const {
+    const auto& u = m_screen.uebox;
+    ShownLine line;
+    line.dateText = typedDateText();
+    line.amounts = {amountOf(*u[FeeBox]),        amountOf(*u[FeeTaxBox]),
+                    amountOf(*u[AdvancesBox]),   amountOf(*u[ExpensesBox]),
+                    amountOf(*u[ExpenseTaxBox]), amountOf(*u[NonTaxableBox]),
+                    amountOf(*u[ContractBox])};
+    const std::int16_t category = GensenCode(db(), m_screen.ucbox[StaffCombo]->currentText());
+    line.totals = commission::CalcTotals(line.amounts, category, m_zeiritu);
+    line.kosinN = smallNumber(*u[RenewalYearsBox]);
+    line.kosinT = smallNumber(*u[RenewalMonthsBox]);
+    line.validFromText = u[ValidFromBox]->text();
+    line.validToText = u[ValidToBox]->text();
+    return line;
+}
+
+void LineEntryWindow::CalcTotals() {
+    auto& u = m_screen.uebox;
+    const ShownLine line = lineOnScreen();
+    const LineAmounts& a = line.amounts;
+    const LineTotals& t = line.totals;
+    const Currency frame[] = {a.fee,
+                              a.feeTax,
+                              t.withholding,
+                              a.advances,
+                              a.taxableExpenses,
+                              a.expenseTax,
+                              a.nonTaxableExpenses};
+    for (int i = 0; i < 7; ++i)
+        u[TotalFeeBox + i]->setText(formatDisplay(frame[i], AmountOrBlank));
+    const bool hasContract = a.contract != Currency();
+    u[DiscountBox]->setText(hasContract ? formatDisplay(t.discount.discount, AmountOrBlank)
+                                        : QString());
+    u[DiscountTaxBox]->setText(hasContract ? formatDisplay(t.discount.tax, AmountOrBlank)
+                                           : QString());
+    u[GrandTotalBox]->setText(formatDisplay(t.grandTotal, AmountOrBlank));
+    LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, line);
+    m_changed = false;
+}
+
+void LineEntryWindow::cmdUTuika_Click() {
+    for (QComboBox* combo : m_screen.ucbox) {
+        if (combo->currentIndex() < 0) {
+            combo->setFocus();
+            return;
+        }
+    }
+    if (m_shownDEda == 0)
+        return;
+    // The rate of the date being applied, as the stored line will carry it.
+    if (const std::optional<QDate> date = parseTypedDate(typedDateText()))
+        m_zeiritu = rateForLineDate(app().session, *date);
+    loadRows(number(), m_shownDEda);
+    CalcTotals();
+}
+
+void LineEntryWindow::AskSave() {
+    if (AskYesNo(app().ui, u"データが更新されていません。更新しますか"_s, u"はい"_s, u"いいえ"_s))
+        LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, lineOnScreen());
+    m_changed = false;
+}
+
+void LineEntryWindow::applyPending() {
+    if (!m_changed)
+        return;
+    cmdUTuika_Click();
+    if (m_changed)
+        AskSave();
+}
+
+bool LineEntryWindow::DeleteRecord() {
+    LineStore store(db(), m_kind);
+    const DeleteCheck check = store.checkDeleteRecord(number(), client());
+    if (check.status == DeleteCheck::Status::Refused)
+        ShowAlert(app().ui, check.message);
+    if (check.status != DeleteCheck::Status::Ready)
+        return false;
+    if (!AskYesNo(app().ui, u"削除してもいいですか。"_s, u"はい"_s, u"いいえ"_s))
+        return false;
+    return store.deleteRecord(number(), client());
+}
+
+void LineEntryWindow::onF1() {
+    runStep([this] { ClearScreen(); });
+}
+
+void LineEntryWindow::onF2() {
+    runStep([this] {
+        if (DeleteRecord())
+            ClearScreen();
+    });
+}
+
+void LineEntryWindow::onF6() {
+    if (focusWidget() == m_screen.ebox[0])
+        runStep([this] { pickClient(); });
+}
+
+void LineEntryWindow::stepNumber(StepDirection direction) {
+    applyPending();
+    const std::int32_t torCode = client();
+    std::int32_t n = number() + (direction == StepDirection::Next ? 1 : -1);
+    if (n <= 0)
+        return;
+    if (direction == StepDirection::Next)
+        n = std::min(n, m_maxDno);
+    setNumber(n);
+    const std::optional<SteppedNumber> found =
+        commission::stepNumber(db(), m_kind, n, torCode, direction);
+    if (!found) {
+        ClearScreen();
+        return;
+    }
+    setNumber(found->dno);
+    if (found->torCode != torCode) {
+        setClient(found->torCode);
+        ShowTorName();
+    }
+    ShowRecord();
+}
+
+void LineEntryWindow::stepClient(StepDirection direction) {
+    applyPending();
+    const std::int32_t code = client();
+    if (direction == StepDirection::Previous && code <= 1)
+        return;
+    const std::optional<std::int32_t> found = commission::stepClient(
+        db(), direction == StepDirection::Next ? code + 1 : code - 1, direction);
+    if (!found)
+        return;
+    setClient(*found);
+    ShowTorName();
+    const std::int32_t latest =
+        m_kind == LineKind::Commission ? MaxJutDno(db(), *found) : MaxMitDno(db(), *found);
+    if (latest != 0) {
+        setNumber(latest);
+        ShowRecord();
+        return;
+    }
+    setNumber(m_maxDno);
+    ClearRecord();
+    ClearLineFields();
+}
+
+void LineEntryWindow::clientEntered() {
+    if (client() == 0)
+        return;
+    applyPending();
+    ShowTorName();
+    const std::int32_t latest =
+        m_kind == LineKind::Commission ? MaxJutDno(db(), client()) : MaxMitDno(db(), client());
+    setNumber(latest != 0 ? latest : m_maxDno);
+    ShowRecord();
+}
+
+void LineEntryWindow::pickClient() {
+    applyPending();
+    if (const std::optional<QString> code = pickers::pickClient(app())) {
+        m_screen.ebox[0]->setText(*code);
+        clientEntered();
+    }
+}
+
+void LineEntryWindow::openClientRegister() {
+    if (client() != 0)
+        app().windowOpener().open(u"Tor_frm"_s, entries::ExecClient{client()});
+}
+
+void LineEntryWindow::onEnter(QWidget& field) {
+    if (&field == m_screen.ebox[0]) {
+        runStep([this] { clientEntered(); });
+        return;
+    }
+    const auto& u = m_screen.uebox;
+    const auto found = std::find(u.begin(), u.end(), &field);
+    if (found == u.end()) {
+        AppWindow::onEnter(field);
+        return;
+    }
+    lineBoxEntered(static_cast<int>(found - u.begin()));
+}
+
+void LineEntryWindow::lineBoxEntered(int index) {
+    auto& u = m_screen.uebox;
+    switch (index) {
+    case YearBox:
+        if (ValNum(u[YearBox]->text()) < 1) {
+            ui::FocusSelect(*u[YearBox]);
+            return;
+        }
+        break;
+    case MonthBox: {
+        const double month = ValNum(u[MonthBox]->text());
+        if (month < 1 || month > 12) {
+            ui::FocusSelect(*u[MonthBox]);
+            return;
+        }
+        break;
+    }
+    case DayBox:
+        if (parseTypedDate(typedDateText()))
+            u[FeeBox]->setFocus();
+        else
+            ui::FocusSelect(*u[YearBox]);
+        return;
+    case FeeBox:
+        if (!u[FeeBox]->text().isEmpty() && ValNum(u[FeeBox]->text()) < 0) {
+            ui::FocusSelect(*u[FeeBox]);
+            return;
+        }
+        showRunningTotal();
+        ui::FocusSelect(*u[FeeTaxBox]);
+        return;
+    case FeeTaxBox:
+        showRunningTotal();
+        m_screen.cmdUTuika->setFocus();
+        return;
+    default:
+        break;
+    }
+    AppWindow::onEnter(*u[index]);
+}
+
+void LineEntryWindow::showRunningTotal() {
+    auto& u = m_screen.uebox;
+    Currency sum;
+    for (int i = FeeBox; i <= NonTaxableBox; ++i)
+        sum = sum + amountOf(*u[i]);
+    u[LineTotalBox]->setText(formatDisplay(sum, u"0"));
+}
+
+void LineEntryWindow::lineBoxFocused(int index) {
+    ui::ShiftJisLineEdit& box = *m_screen.uebox[index];
+    if (m_noRecord || box.isReadOnly() || box.focusPolicy() != Qt::StrongFocus)
+        return;
+    if (QWidget* datePart = firstWrongDatePart(index)) {
+        ui::FocusSelect(*datePart);
+        return;
+    }
+    if (index == FeeTaxBox)
+        proposeFeeTax();
+    m_focusText = box.text();
+}
+
+// The date is typed first: a box after a missing year or a wrong month,
+// or after a complete date that is no date, sends the focus back there.
+QWidget* LineEntryWindow::firstWrongDatePart(int index) const {
+    const auto& u = m_screen.uebox;
+    const double year = ValNum(u[YearBox]->text());
+    const double month = ValNum(u[MonthBox]->text());
+    if (index > YearBox && year == 0)
+        return u[YearBox];
+    if (index > MonthBox && (month < 1 || month > 12))
+        return u[MonthBox];
+    const bool complete = !u[YearBox]->text().isEmpty() && !u[MonthBox]->text().isEmpty() &&
+                          !u[DayBox]->text().isEmpty();
+    if (index > DayBox && complete && !parseTypedDate(typedDateText()))
+        return u[DayBox];
+    return nullptr;
+}
+
+// The tax of a positive fee at the rate of the typed date, cut toward zero.
+void LineEntryWindow::proposeFeeTax() {
+    const Currency fee = amountOf(*m_screen.uebox[FeeBox]);
+    const std::optional<QDate> date = parseTypedDate(typedDateText());
+    if (fee <= Currency() || !date)
+        return;
+    const Currency tax = (fee * taxRateFor(app().session, *date)).truncate();
+    m_screen.uebox[FeeTaxBox]->setText(formatDisplay(tax, u"0"));
+}
+
+void LineEntryWindow::lineBoxLeft(int index) {
+    if (client() == 0 || m_noRecord)
+        return;
+    if (m_screen.uebox[index]->text() != m_focusText)
+        m_changed = true;
+}
+
+bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto& u = m_screen.uebox;
+    const auto found = std::find(u.begin(), u.end(), watched);
+    if (found != u.end()) {
+        const int index = static_cast<int>(found - u.begin());
+        if (event->type() == QEvent::FocusIn)
+            runStep([&] { lineBoxFocused(index); });
+        else if (event->type() == QEvent::FocusOut)
+            lineBoxLeft(index);
+    } else if (watched == m_screen.ebox[0] && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        // Down in the client code acts as Enter.
+        runStep([this] { clientEntered(); });
+        return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick &&
+               (watched == m_screen.ebox[0] || watched == m_screen.ebox[1])) {
+        runStep([this] { openClientRegister(); });
+        return true;
+    }
+    return AppWindow::eventFilter(watched, event);
+}
+
+void LineEntryWindow::closeEvent(QCloseEvent* event) {
+    runStep([this] { applyPending(); });
+    AppWindow::closeEvent(event);
+}
+
+} // namespace kadrelo::commission

@@ -1,0 +1,340 @@
+#include "JutakuFrmFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace kadrelo::testing {
+namespace {
+
+using commission::AdvancesBox;
+using commission::DayBox;
+using commission::FeeBox;
+using commission::FeeTaxBox;
+using commission::GrandTotalBox;
+using commission::MonthBox;
+using commission::NumberBox;
+using commission::WithholdingBox;
+using commission::YearBox;
+using CallKind = ui::ScriptedUiServices::CallKind;
+
+TEST_F(JutakuFrmTest, InitShowsTheHighestNumberAndSavesItsLine) {
+    addCommission(120, 5);
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    EXPECT_EQ(text(NumberBox), u"130"_s);
+    EXPECT_EQ(clientCode(), u"6"_s);
+    EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先6"_s);
+    EXPECT_EQ(text(FeeBox), u"100,000"_s);
+    EXPECT_EQ(text(WithholdingBox), u"10,210"_s);
+    EXPECT_EQ(text(GrandTotalBox), u"99,790"_s);
+    EXPECT_EQ(stored(u"Gensen"_s, 130).toCurrency(), yen(10210));
+    EXPECT_EQ(stored(u"Gensen"_s, 120).toCurrency(), yen(0));
+}
+
+TEST_F(JutakuFrmTest, InitOneOffersTheNextNumberAndWritesNothing) {
+    addCommission(130, 6);
+    open();
+    window->init(1);
+    EXPECT_EQ(text(NumberBox), u"131"_s);
+    EXPECT_EQ(clientCode(), QString());
+    EXPECT_EQ(stored(u"Gensen"_s, 130).toCurrency(), yen(0));
+}
+
+TEST_F(JutakuFrmTest, EtcExecSavesTheHighestFirstThenShowsTheAskedNumber) {
+    addCommission(120, 5);
+    addCommission(130, 6);
+    open();
+    window->EtcExec(5, 120);
+    EXPECT_EQ(stored(u"Gensen"_s, 130).toCurrency(), yen(10210));
+    EXPECT_EQ(stored(u"Gensen"_s, 120).toCurrency(), yen(10210));
+    EXPECT_EQ(text(NumberBox), u"120"_s);
+    EXPECT_EQ(clientCode(), u"5"_s);
+    EXPECT_EQ(window->focusWidget(), &box(YearBox));
+}
+
+TEST_F(JutakuFrmTest, ANumberOfAnotherClientIsNotFound) {
+    addCommission(120, 5);
+    open();
+    window->EtcExec(6, 120);
+    EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先6"_s);
+    EXPECT_EQ(text(NumberBox), QString());
+    EXPECT_EQ(text(FeeBox), QString());
+    EXPECT_EQ(window->screen().uketukeDno->text(), u"0"_s);
+}
+
+TEST_F(JutakuFrmTest, ShowingALineAgainChangesNothing) {
+    addCommission(120, 5);
+    db().execute(u"UPDATE Jutaku SET IraiGaku = ? WHERE Dno = 120"_s, {yen(95000)});
+    open();
+    window->EtcExec(5, 120);
+    const auto row = [&] { return db().query(u"SELECT * FROM Jutaku WHERE Dno = 120"_s); };
+    const db::Recordset first = row();
+    window->EtcExec(5, 120);
+    const db::Recordset second = row();
+    for (const QString& field : {u"Hosyuu"_s, u"Zei"_s, u"Nebiki"_s, u"NebikiZei"_s, u"Gensen"_s,
+                                 u"IraiGaku"_s, u"Hizuke"_s})
+        EXPECT_EQ(first.field(field).toText(), second.field(field).toText()) << field.toStdString();
+    // The discount brings the line to its contract amount exactly.
+    const auto c = [&](const char16_t* name) {
+        return first.field(QStringView(name)).toCurrency();
+    };
+    EXPECT_EQ(c(u"Hosyuu") + c(u"Zei") + c(u"Nebiki") + c(u"NebikiZei") - c(u"Gensen"), yen(95000));
+}
+
+TEST_F(JutakuFrmTest, StatusTellsBilledAndPaid) {
+    addCommission(130, 6);
+    db().execute(u"UPDATE Jutaku SET SeiPrt = 1, Nen = 2015 WHERE Dno = 130"_s);
+    db().execute(u"INSERT INTO Dny (Dno, Eda, TorCode, UDno, DEda, Gaku) "
+                 u"VALUES (17, 1, 6, 130, 1, ?)"_s,
+                 {yen(30000)});
+    open();
+    window->init(0);
+    EXPECT_EQ(window->screen().status->text(), u"(請求済 入金: 30000有)"_s);
+    EXPECT_EQ(box(NumberBox).toolTip(), u"2015請求書発行済"_s);
+    EXPECT_EQ(box(NumberBox).palette().color(QPalette::Disabled, QPalette::Base),
+              QColor(255, 192, 192));
+
+    // A paid commission cannot be deleted.
+    QTest::keyClick(window->focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{u"入金伝票No : 17が有ります。"_s});
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Jutaku"_s).toLong(), 1);
+}
+
+TEST_F(JutakuFrmTest, TaxProposalTakesTheTypedDateAndChangeStoresAtTheAppliedRate) {
+    addCommission(130, 6, u"2019-09-30"_s);
+    db().execute(u"UPDATE Jutaku SET IraiGaku = ? WHERE Dno = 130"_s, {yen(13000)});
+    open();
+    window->init(0);
+    type(FeeBox, u"12345"_s);
+    box(FeeTaxBox).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(text(FeeTaxBox), u"987"_s);
+
+    type(DayBox, u"1"_s);
+    type(MonthBox, u"10"_s);
+    box(FeeTaxBox).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(text(FeeTaxBox), u"1234"_s);
+    window->screen().cmdUTuika->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->hasPendingEdit());
+
+    window->screen().cmdUTuika->click();
+    EXPECT_FALSE(window->hasPendingEdit());
+    EXPECT_EQ(stored(u"Hizuke"_s, 130).toDate(), QDate(2019, 10, 1));
+    EXPECT_EQ(stored(u"Hosyuu"_s, 130).toCurrency(), yen(12345));
+    EXPECT_EQ(stored(u"Zei"_s, 130).toCurrency(), yen(1234));
+    EXPECT_EQ(stored(u"Gensen"_s, 130).toCurrency(), yen(1260));
+    // 681 to the contract: 619 before tax at 10 % (630 at 8 %), its tax 61,
+    // the discount taking the rest.
+    EXPECT_EQ(stored(u"NebikiZei"_s, 130).toCurrency(), yen(61));
+    EXPECT_EQ(stored(u"Nebiki"_s, 130).toCurrency(), yen(620));
+    EXPECT_EQ(text(GrandTotalBox), u"13,000"_s);
+}
+
+TEST_F(JutakuFrmTest, TheDateIsTypedBeforeTheAmounts) {
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    struct Case {
+        const char* name;
+        QString year, month, day;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no year", {}, u"4"_s, u"10"_s, YearBox},
+        {"month 13", u"2024"_s, u"13"_s, u"10"_s, MonthBox},
+        {"2024/2/30", u"2024"_s, u"2"_s, u"30"_s, DayBox},
+        {"2024/2/29", u"2024"_s, u"2"_s, u"29"_s, FeeBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box(YearBox).setText(c.year);
+        box(MonthBox).setText(c.month);
+        box(DayBox).setText(c.day);
+        window->screen().cmdUTuika->setFocus();
+        box(FeeBox).setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(window->focusWidget(), &box(c.expected));
+    }
+}
+
+TEST_F(JutakuFrmTest, EnterInTheLineBoxes) {
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    const auto enter = [&](int index, const QString& typed) {
+        box(index).setFocus();
+        box(index).setText(typed);
+        QTest::keyClick(&box(index), Qt::Key_Return);
+        return window->focusWidget();
+    };
+    box(MonthBox).setText(u"2"_s);
+    EXPECT_EQ(enter(DayBox, u"30"_s), &box(YearBox));
+    EXPECT_EQ(enter(DayBox, u"29"_s), &box(FeeBox));
+    EXPECT_EQ(enter(FeeBox, u"-1"_s), &box(FeeBox));
+    EXPECT_EQ(enter(FeeBox, u"20000"_s), &box(FeeTaxBox));
+    EXPECT_EQ(enter(FeeTaxBox, u"2000"_s), window->screen().cmdUTuika);
+    // The running total, plain until the line is recomputed.
+    EXPECT_EQ(text(commission::LineTotalBox), u"22000"_s);
+}
+
+TEST_F(JutakuFrmTest, APendingFeeIsAppliedBeforeStepping) {
+    addCommission(120, 5);
+    addCommission(130, 5);
+    open();
+    window->EtcExec(5, 120);
+    type(FeeBox, u"50000"_s);
+    window->screen().cmdRight->click();
+    EXPECT_EQ(text(NumberBox), u"130"_s);
+    EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(50000));
+    EXPECT_EQ(stored(u"Gensen"_s, 120).toCurrency(), yen(5105));
+    EXPECT_TRUE(callsOf(CallKind::AskYesNo).isEmpty());
+}
+
+TEST_F(JutakuFrmTest, TheQuestionComesOnlyWhenChangeStoppedEarly) {
+    // Without a qualification "変更" cannot apply the line.
+    addCommission(120, 5, u"2024-04-10"_s, 0);
+    addCommission(130, 5);
+    open();
+    window->EtcExec(5, 120);
+    type(FeeBox, u"50000"_s);
+    f.services.queueYesNo(true);
+    window->screen().cmdRight->click();
+    EXPECT_EQ(callsOf(CallKind::AskYesNo),
+              QStringList{u"データが更新されていません。更新しますか"_s});
+    EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(50000));
+    EXPECT_EQ(text(NumberBox), u"130"_s);
+}
+
+TEST_F(JutakuFrmTest, ClosingAppliesAPendingEdit) {
+    addCommission(120, 5);
+    open();
+    window->EtcExec(5, 120);
+    type(FeeBox, u"50000"_s);
+    window->screen().closeButton->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(50000));
+    EXPECT_TRUE(callsOf(CallKind::AskYesNo).isEmpty());
+}
+
+TEST_F(JutakuFrmTest, ClientEnterAndDoubleClick) {
+    addCommission(10, 5);
+    addCommission(30, 5);
+    open();
+    ui::ShiftJisLineEdit& code = *window->screen().ebox[0];
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) {
+        window->init(1);
+        code.setText(u"5"_s);
+        code.setFocus();
+        QTest::keyClick(&code, key);
+        EXPECT_EQ(text(NumberBox), u"30"_s);
+        EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先5"_s);
+    }
+
+    QTest::mouseDClick(window->screen().ebox[1], Qt::LeftButton);
+    ASSERT_EQ(f.opener.calls.size(), 1u);
+    EXPECT_EQ(f.opener.calls[0].className, u"Tor_frm"_s);
+    EXPECT_EQ(f.opener.calls[0].entry, TaskEntry(entries::ExecClient{5}));
+}
+
+TEST_F(JutakuFrmTest, Stepping) {
+    addCommission(10, 5);
+    addCommission(20, 6);
+    addCommission(30, 5);
+    addCommission(40, 6);
+    open();
+    using commission::LineEntryScreen;
+    struct Case {
+        const char* name;
+        std::int32_t torCode;
+        std::int32_t dno;
+        QPushButton* LineEntryScreen::*button;
+        QString number;
+        QString client;
+    };
+    const Case cases[] = {
+        {"next number of another client", 5, 30, &LineEntryScreen::cmdRight, u"40"_s, u"6"_s},
+        {"next number of the same client", 5, 10, &LineEntryScreen::cmdRight, u"30"_s, u"5"_s},
+        {"previous number past the first clears", 5, 10, &LineEntryScreen::cmdLeft, u"40"_s, {}},
+        {"previous client's latest", 6, 20, &LineEntryScreen::torLeft, u"30"_s, u"5"_s},
+        {"next client without commissions", 6, 40, &LineEntryScreen::torRight, u"40"_s, u"8"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->EtcExec(c.torCode, c.dno);
+        (window->screen().*c.button)->click();
+        EXPECT_EQ(text(NumberBox), c.number);
+        EXPECT_EQ(clientCode(), c.client);
+    }
+    // The client without commissions shows no line.
+    EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先8"_s);
+    EXPECT_EQ(text(FeeBox), QString());
+
+    // Right after init(1) the next number finds nothing and clears.
+    window->init(1);
+    window->screen().cmdRight->click();
+    EXPECT_EQ(text(NumberBox), u"40"_s);
+    EXPECT_EQ(clientCode(), QString());
+}
+
+class JutakuExecTest : public JutakuFrmTest {
+protected:
+    void addIntake(std::int32_t dno, std::int32_t torCode) {
+        db().execute(u"INSERT INTO Uketuke (Dno, Eda, TorCode, Hizuke, Sikaku, BCode, Code, "
+                     u"Kubun, Hosyuu, Zei, Tatekae, IraiGaku, Nyukin, KosinN, KosinT) "
+                     u"VALUES (?, 1, ?, '2024-04-01', ?, 1, 1, 0, ?, ?, 0, 0, 0, 0, 0)"_s,
+                     {dno, torCode, Sikaku1021, yen(100000), yen(10000)});
+    }
+    void choose(std::int32_t dno) {
+        db().execute(u"INSERT INTO TempDno (Dno, Eda, Hizuke) VALUES (?, 1, '2024-04-20')"_s,
+                     {dno});
+    }
+};
+
+TEST_F(JutakuExecTest, CreatesTheChosenLinesAndShowsThem) {
+    addIntake(40, 5);
+    choose(40);
+    open();
+    window->Exec(5, 40);
+    EXPECT_EQ(text(NumberBox), u"40"_s);
+    EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先5"_s);
+    EXPECT_EQ(text(YearBox), u"2024"_s);
+    EXPECT_EQ(stored(u"Hizuke"_s, 40).toDate(), QDate(2024, 4, 20));
+    EXPECT_EQ(stored(u"Gensen"_s, 40).toCurrency(), yen(10210));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(JutakuExecTest, NothingChosenClosesTheWindowWritingNothing) {
+    addIntake(40, 5);
+    open();
+    window->Exec(5, 40);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Jutaku"_s).toLong(), 0);
+}
+
+TEST_F(JutakuExecTest, AKeyHeldByAnotherIntakesCommissionIsReported) {
+    addIntake(40, 5);
+    addCommission(40, 6);
+    db().execute(u"UPDATE Jutaku SET UDno = 99 WHERE Dno = 40"_s);
+    choose(40);
+    open();
+    window->Exec(5, 40);
+    EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{u"受託No 40 は既に使われています。"_s});
+    EXPECT_EQ(stored(u"TorCode"_s, 40).toLong(), 6);
+}
+
+TEST_F(JutakuFrmTest, CopyOnAClearedWindowGivesTheThreeHeaderRows) {
+    open();
+    window->init(0);
+    window->copyGridsToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"削除\t業務分類\t業務内容\t報酬額\t税額\t立替額\t経費額\t税額\t非税経費額\t合計額\t"
+              u"請負額\t値引額\t値引税額\t\r\n\r\n"
+              u"削除\tコード\t立替内容\t金額\t\r\n\r\n"
+              u"削除\tコード\t内容\t金額\t区分\t税額\t\r\n"_s);
+}
+
+} // namespace
+} // namespace kadrelo::testing
