@@ -40,7 +40,16 @@ public:
     void setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
     // Replaces all data rows at once: the fast way to fill a list.
     void setDataRows(std::vector<QStringList> rows) { m_model->setDataRows(std::move(rows)); }
+    void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+        m_model->setDataRows(std::move(rows), std::move(dates));
+    }
     void addRow(const QStringList& texts) { m_model->addRow(texts); }
+
+    // A date cell keeps the full date it shows in short (see GridModel).
+    QDate cellDate(int row, int col) const { return m_model->date(row, col); }
+    void setDateCell(int row, int col, const QString& text, QDate date) {
+        m_model->setDateCell(row, col, text, date);
+    }
 
     // Lays the columns out from their plan: count, widths at the scale,
     // alignments, and the header texts when the grid has a header row.

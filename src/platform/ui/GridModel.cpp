@@ -53,6 +53,7 @@ void GridModel::setCols(int count) {
             row.texts = row.texts.mid(0, count);
             row.back = row.back.mid(0, count);
             row.fore = row.fore.mid(0, count);
+            row.dates = row.dates.mid(0, count);
         }
         m_cols = count;
         m_alignments.resize(static_cast<std::size_t>(count));
@@ -94,7 +95,30 @@ void GridModel::setText(int row, int col, const QString& text) {
         texts.resize(col + 1);
     }
     texts[col] = text;
+    QList<QDate>& dates = m_rows[static_cast<std::size_t>(row)].dates;
+    if (col < dates.size()) {
+        dates[col] = QDate();
+    }
     cellChanged(row, col);
+}
+
+QDate GridModel::date(int row, int col) const {
+    if (!contains(row, col)) {
+        return {};
+    }
+    return m_rows[static_cast<std::size_t>(row)].dates.value(col);
+}
+
+void GridModel::setDateCell(int row, int col, const QString& text, QDate date) {
+    if (!contains(row, col)) {
+        return;
+    }
+    setText(row, col, text);
+    QList<QDate>& dates = m_rows[static_cast<std::size_t>(row)].dates;
+    if (dates.size() <= col) {
+        dates.resize(col + 1);
+    }
+    dates[col] = date;
 }
 
 void GridModel::setDataRows(std::vector<QStringList> rows) {
@@ -105,15 +129,27 @@ void GridModel::setDataRows(std::vector<QStringList> rows) {
         if (texts.size() > m_cols) {
             texts.resize(m_cols);
         }
-        m_rows.push_back(Row{std::move(texts), {}, {}});
+        m_rows.push_back(Row{std::move(texts), {}, {}, {}});
     }
     endResetModel();
+}
+
+void GridModel::setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+    setDataRows(std::move(rows));
+    const std::size_t count = std::min(dates.size(), m_rows.size() - m_fixedRows);
+    for (std::size_t index = 0; index < count; ++index) {
+        QList<QDate>& rowDates = dates[index];
+        if (rowDates.size() > m_cols) {
+            rowDates.resize(m_cols);
+        }
+        m_rows[m_fixedRows + index].dates = std::move(rowDates);
+    }
 }
 
 void GridModel::addRow(const QStringList& texts) {
     const int viewRow = rows() - m_fixedRows;
     beginInsertRows({}, viewRow, viewRow);
-    m_rows.push_back(Row{texts.mid(0, m_cols), {}, {}});
+    m_rows.push_back(Row{texts.mid(0, m_cols), {}, {}, {}});
     endInsertRows();
 }
 
@@ -181,7 +217,9 @@ void GridModel::sortRows(int col, GridSortKind kind, Qt::SortOrder order, GridTo
     std::vector<QString> keys;
     keys.reserve(static_cast<std::size_t>(end - first));
     for (int row = first; row < end; ++row) {
-        keys.push_back(text(row, col));
+        // A kept full date sorts by its own century, not the short text's.
+        const QDate kept = kind == GridSortKind::Date ? date(row, col) : QDate();
+        keys.push_back(kept.isValid() ? kept.toString(u"yyyy/MM/dd") : text(row, col));
     }
     const std::vector<int> sorted = gridSortOrder(keys, kind, order);
 

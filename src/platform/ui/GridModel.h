@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QDate>
 #include <QStringList>
 
 #include <vector>
@@ -41,7 +42,16 @@ public:
     // Replaces every row below the fixed row at once (one model reset);
     // texts beyond the column count are dropped.
     void setDataRows(std::vector<QStringList> rows);
+    // As above, each row with the full dates its date cells were written
+    // from, by column (an invalid date where a cell holds none).
+    void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates);
     void addRow(const QStringList& texts);
+
+    // A date cell shows a short text but keeps the full date it was written
+    // from: it moves with its row, date sorts read it, and writing the
+    // cell's text drops it. An invalid date when the cell keeps none.
+    QDate date(int row, int col) const;
+    void setDateCell(int row, int col, const QString& text, QDate date);
 
     // An invalid colour means the view's own colour.
     QColor backColor(int row, int col) const;
@@ -72,6 +82,7 @@ private:
         // Empty until a colour is set in the row.
         QList<QColor> back;
         QList<QColor> fore;
+        QList<QDate> dates;
     };
 
     bool contains(int row, int col) const;

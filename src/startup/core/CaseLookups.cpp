@@ -140,6 +140,10 @@ Currency JutTotal(const db::Database& db, std::int32_t dno) {
                  {dno});
     if (rs.eof())
         return {};
+    return JutTotalOf(rs);
+}
+
+Currency JutTotalOf(const db::Recordset& rs) {
     Currency total;
     for (const char16_t* added :
          {u"Hosyuu", u"Zei", u"Tatekae", u"Keihi", u"KZei", u"NZKeihi", u"Nebiki", u"NebikiZei"})

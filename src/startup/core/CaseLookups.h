@@ -83,5 +83,7 @@ bool BNaiyoExists(const db::Database& db, std::int32_t bcode, std::int32_t code,
 // Tatekae + Keihi + KZei + NZKeihi + Nebiki + NebikiZei − Gensen, an empty
 // field counting 0. IraiGaku is not part of it. 0 when no row.
 Currency JutTotal(const db::Database& db, std::int32_t dno);
+// The same total from a row holding those Jutaku fields by their names.
+Currency JutTotalOf(const db::Recordset& rs);
 
 } // namespace kadrelo

@@ -60,9 +60,20 @@ QString TorKeisyou(const db::Database& db, std::int32_t torCode) {
 }
 
 ClientNameAddrTel TorNameAddrTel(const db::Database& db, std::int32_t torCode) {
-    const db::Recordset rs = client(
-        db, TorDispNameColumns(u"Tor") + u", Addr1, Addr2, Addr3, Tel0, Tel1, Tel2"_s, torCode);
+    const db::Recordset rs = client(db, TorNameAddrTelColumns(u"Tor"), torCode);
     if (rs.eof())
+        return {};
+    return TorNameAddrTelOf(rs);
+}
+
+QString TorNameAddrTelColumns(QStringView alias) {
+    return TorDispNameColumns(alias) +
+           u", %1.Addr1, %1.Addr2, %1.Addr3, %1.Tel0, %1.Tel1, %1.Tel2, "
+           u"%1.Code IS NOT NULL AS ClientFound"_s.arg(alias);
+}
+
+ClientNameAddrTel TorNameAddrTelOf(const db::Recordset& rs) {
+    if (!rs.field(u"ClientFound").toBool())
         return {};
     return {TorDispNameOf(rs),
             NzStr(rs.field(u"Addr1")) + NzStr(rs.field(u"Addr2")) + NzStr(rs.field(u"Addr3")),

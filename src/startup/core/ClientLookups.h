@@ -51,6 +51,11 @@ QString TorDispNameOf(const db::Recordset& rs);
 // others; "" when no row.
 QString TorKeisyou(const db::Database& db, std::int32_t torCode);
 ClientNameAddrTel TorNameAddrTel(const db::Database& db, std::int32_t torCode);
+// For a list that names many clients in one read: the Tor columns of
+// `alias` TorNameAddrTel is made of, and its value from a row holding them
+// (empty texts when the row has no client, as after a left join).
+QString TorNameAddrTelColumns(QStringView alias);
+ClientNameAddrTel TorNameAddrTelOf(const db::Recordset& rs);
 ClientAddress TorAddr(const db::Database& db, std::int32_t torCode);
 ClientContact TorTanto(const db::Database& db, std::int32_t torCode);
 

@@ -187,6 +187,23 @@ TEST_F(GridTest, SortKeepsEqualKeysInOrderAndMovesColours) {
     EXPECT_FALSE(grid.cellBackColor(2, 1).isValid());
 }
 
+TEST_F(GridTest, DateCellsSortByTheFullDateTheyKeepUntilTheirTextIsWritten) {
+    Grid grid;
+    grid.setCols(2);
+    grid.setDataRows({{u"30/01/05"_s, u"a"_s}, {u"99/12/31"_s, u"b"_s}, {u"15/04/01"_s, u"c"_s}},
+                     {{QDate(2030, 1, 5)}, {QDate(1999, 12, 31)}, {QDate(2015, 4, 1)}});
+
+    grid.sortRows(0, GridSortKind::Date, Qt::AscendingOrder);
+    EXPECT_EQ(columnTexts(grid, 1), (QStringList{u"b"_s, u"c"_s, u"a"_s}));
+    EXPECT_EQ(grid.cellDate(3, 0), QDate(2030, 1, 5)) << "the date moves with its row";
+
+    // A written text has no kept date: "30/01/05" reads as 1930 again.
+    grid.setTextMatrix(3, 0, u"30/01/05"_s);
+    EXPECT_FALSE(grid.cellDate(3, 0).isValid());
+    grid.sortRows(0, GridSortKind::Date, Qt::AscendingOrder);
+    EXPECT_EQ(columnTexts(grid, 1), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+}
+
 TEST_F(GridTest, ColoursReachTheViewAndTheHeader) {
     Grid grid;
     fill(grid, {{u"コード"_s, 1000}, {u"名"_s, 1000}}, {{u"1"_s, u"a"_s}});

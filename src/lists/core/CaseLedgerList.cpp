@@ -1,0 +1,74 @@
+#include "lists/core/CaseLedgerList.h"
+
+#include "startup/core/CaseLookups.h"
+#include "startup/core/ClientLookups.h"
+#include "startup/core/DisplayFormat.h"
+#include "startup/core/EmptyValues.h"
+#include "startup/core/MasterLookups.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::lists {
+
+namespace {
+
+QString numberOrZero(const db::Value& value) {
+    return QString::number(value.toLong());
+}
+
+// The contract amount when set, else the billed total of the line.
+Currency lineAmount(const db::Recordset& rs) {
+    const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency();
+    return irai != Currency() ? irai : JutTotalOf(rs);
+}
+
+} // namespace
+
+ListRows caseLedgerRows(const db::Database& db, const CaseFilter& filter) {
+    ListConditions conditions;
+    conditions.add(u"j.Dno > 0"_s);
+    addCaseConditions(conditions, u"j", filter);
+    conditions.add(dateRangeCondition(u"j.Hizuke", filter.dates));
+
+    const QString sql =
+        u"SELECT j.Dno, j.DEda, j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.IraiGaku,"
+        u" j.Hosyuu, j.Zei, j.Tatekae, j.Keihi, j.KZei, j.NZKeihi, j.Nebiki, j.NebikiZei,"
+        u" j.Gensen, j.SinseiHizuke, j.NinkaHizuke, j.NinkaNo, j.SeikyuHizuke, s.Suu, "_s +
+        TorNameAddrTelColumns(u"t") + u", "_s + BusinessNameColumns() +
+        u" FROM Jutaku AS j LEFT JOIN Tor AS t ON t.Code = j.TorCode"
+        u" LEFT JOIN JutakuSuu AS s ON s.Dno = j.Dno AND s.DEda = j.DEda"_s +
+        BusinessNameJoins(u"j") + conditions.where() +
+        u" ORDER BY j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.Dno, j.DEda"_s;
+
+    db::Recordset rs = db.query(sql, conditions.params());
+    ListRows rows;
+    rows.texts.reserve(static_cast<std::size_t>(rs.recordCount()));
+    rows.dates.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        ListRow row(LedgerColumnCount);
+        row.set(LedgerDno, numberOrZero(rs.field(0)));
+        row.set(LedgerDEda, numberOrZero(rs.field(1)));
+        row.setDate(LedgerDate, rs.field(2).toDate());
+        row.set(LedgerBCode, numberOrZero(rs.field(3)));
+        row.set(LedgerCode, numberOrZero(rs.field(4)));
+        row.set(LedgerKubun, numberOrZero(rs.field(5)));
+        row.set(LedgerTorCode, numberOrZero(rs.field(6)));
+        const BusinessNames names = BusinessNamesOf(rs);
+        row.set(LedgerCategory, names.category);
+        row.set(LedgerContent, names.content);
+        row.set(LedgerCount, formatDisplay(rs.field(u"Suu").toLong(), u"###"));
+        row.set(LedgerTotal, formatDisplay(lineAmount(rs), u"#,###,##0"));
+        const ClientNameAddrTel client = TorNameAddrTelOf(rs);
+        row.set(LedgerClient, client.name);
+        row.set(LedgerAddress, client.address);
+        row.set(LedgerPhone, client.phone);
+        row.setDate(LedgerSinseiDate, rs.field(u"SinseiHizuke").toDate());
+        row.setDate(LedgerNinkaDate, rs.field(u"NinkaHizuke").toDate());
+        row.set(LedgerNinkaNo, NzStr(rs.field(u"NinkaNo")));
+        row.setDate(LedgerSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
+        row.appendTo(rows);
+    }
+    return rows;
+}
+
+} // namespace kadrelo::lists

@@ -1,0 +1,34 @@
+// The rows a list query gives its grid: the cell texts and, beside each
+// date cell, the full date it was written from (so the grid sorts by it).
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+namespace kadrelo::lists {
+
+struct ListRows {
+    std::vector<QStringList> texts;
+    std::vector<QList<QDate>> dates;
+};
+
+// One row being filled: texts by column, dates beside them.
+class ListRow {
+public:
+    explicit ListRow(int cols) : m_texts(cols), m_dates(cols) {}
+
+    void set(int col, const QString& text) { m_texts[col] = text; }
+    // "yy/mm/dd", or empty when there is no date.
+    void setDate(int col, QDate date);
+
+    void appendTo(ListRows& rows);
+
+private:
+    QStringList m_texts;
+    QList<QDate> m_dates;
+};
+
+} // namespace kadrelo::lists

@@ -1,0 +1,62 @@
+// The business-category and business-content combo boxes of a list
+// window's condition frame, one controller for both. Typing picks the
+// first item whose text contains what was typed (no item when none does,
+// or when the text was erased); entering the content box lists the
+// contents of the chosen category and drops one that is not under it any
+// longer. Enter moves on, Up moves back, Delete empties the box.
+#pragma once
+
+#include "lists/core/BusinessComboQueries.h"
+
+#include <QObject>
+
+class QComboBox;
+class QWidget;
+
+namespace kadrelo::db {
+class Database;
+}
+
+namespace kadrelo::lists {
+
+struct BusinessCombosDesign {
+    // Delete also drops the list down.
+    bool dropOnDelete = true;
+    // Leaving a box closes its list.
+    bool closeOnLeave = false;
+};
+
+class BusinessCombos : public QObject {
+    Q_OBJECT
+
+public:
+    BusinessCombos(const db::Database& db, QComboBox& category, QComboBox& content,
+                   BusinessCombosDesign design, QObject* parent = nullptr);
+
+    // Lists the categories shown on screens; no item chosen.
+    void fillCategories();
+    // No item chosen and no text in either box.
+    void clear();
+
+    // Enter in a box (the window's Enter navigation hands it here).
+    // `onward` receives the focus when the box lets it go.
+    void enter(QComboBox& box, QWidget& onward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void categoryEntered();
+    void contentEntered();
+    void typed(QComboBox& box, const QString& text);
+    void fillContents(ContentOrder order);
+    static void pickContaining(QComboBox& box, const QString& text, int cursor);
+    static void emptyBox(QComboBox& box);
+
+    const db::Database& m_db;
+    QComboBox& m_category;
+    QComboBox& m_content;
+    BusinessCombosDesign m_design;
+};
+
+} // namespace kadrelo::lists

@@ -1,0 +1,109 @@
+#include "lists/ui/ListScreen.h"
+
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/WindowControls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::lists {
+
+namespace {
+
+constexpr double RowHeight = 300;
+constexpr double CodeRowTop = 960;
+constexpr double RangeRowTop = 1410;
+constexpr double GridTop = 1980;
+constexpr double BottomRoom = 1200;
+
+ui::ShiftJisLineEdit* numberBox(ui::FormBuilder& b, double left, double top, double width,
+                                int length) {
+    return b.box({{left, top, width, RowHeight}, length, ui::ImeMode::Off, {}, true, length});
+}
+
+// Year, month and day boxes with their "年", "月", "日" from `left`.
+std::array<ui::ShiftJisLineEdit*, 3> dateBoxes(ui::FormBuilder& b, double left, double top,
+                                               int dayLength) {
+    std::array<ui::ShiftJisLineEdit*, 3> boxes{};
+    boxes[0] = numberBox(b, left, top, 600, 4);
+    b.label(u"年"_s, {left + 620, top, 250, RowHeight});
+    boxes[1] = numberBox(b, left + 880, top, 400, 2);
+    b.label(u"月"_s, {left + 1300, top, 250, RowHeight});
+    boxes[2] = numberBox(b, left + 1560, top, 400, dayLength);
+    b.label(u"日"_s, {left + 1980, top, 250, RowHeight});
+    return boxes;
+}
+
+} // namespace
+
+ListScreen buildListScreen(QWidget& window, const QString& caption, ui::TwipsSize design,
+                           const QString& rangeLabel) {
+    ui::FormBuilder b(window, design);
+    const double width = design.width;
+    const double height = design.height;
+    ListScreen s;
+
+    s.title = b.label(caption, {240, 120, 4000, 420}, 14.25);
+    s.title->setObjectName(u"Title"_s);
+    s.title->setStyleSheet(u"color: blue;"_s);
+    s.helpImage = b.image(ui::ClickableImage::Picture::Help,
+                          caption + u"のヘルプを表示します　(F12)"_s, {width - 840, 120, 480, 480});
+    s.helpImage->setObjectName(u"Image1"_s);
+    s.today = dateBoxes(b, width - 3360, 180, 2);
+    const QStringList todayNames{u"eNen"_s, u"eTuki"_s, u"eHi"_s};
+    for (int i = 0; i < 3; ++i)
+        s.today[static_cast<std::size_t>(i)]->setObjectName(todayNames[i]);
+
+    auto* frame = b.add(new QGroupBox(u"検索条件"_s, &window), {120, 660, width - 360, 1200});
+    frame->lower();
+
+    b.label(u"ｺｰﾄﾞ"_s, {300, CodeRowTop, 500, RowHeight});
+    s.ebox[CodeBox] = numberBox(b, 800, CodeRowTop, 900, 8);
+    s.pickClient = b.image(ui::ClickableImage::Picture::Picker, u"得意先を検索します　(F6)"_s,
+                           {1740, CodeRowTop, 300, RowHeight});
+    s.pickClient->setObjectName(u"F6"_s);
+    s.sNamae = b.valueLabel({2100, CodeRowTop, 3000, RowHeight}, Qt::AlignLeft | Qt::AlignVCenter);
+    s.sNamae->setObjectName(u"sNamae"_s);
+    b.label(u"業務"_s, {5300, CodeRowTop, 500, RowHeight});
+    s.cbox[0] = b.list({5800, CodeRowTop, 2000, RowHeight}, ui::ListEntry::TypedToo);
+    b.label(u"業務内容"_s, {8000, CodeRowTop, 900, RowHeight});
+    s.cbox[1] = b.list({8900, CodeRowTop, 3400, RowHeight}, ui::ListEntry::TypedToo);
+
+    s.rangeLabel = b.label(rangeLabel, {300, RangeRowTop, 900, RowHeight});
+    const auto from = dateBoxes(b, 1200, RangeRowTop, 3);
+    b.label(u"～"_s, {3500, RangeRowTop, 300, RowHeight});
+    const auto to = dateBoxes(b, 3850, RangeRowTop, 2);
+    std::copy(from.begin(), from.end(), s.ebox.begin() + FromYear);
+    std::copy(to.begin(), to.end(), s.ebox.begin() + ToYear);
+    s.show = b.button(u"表示"_s, {6300, RangeRowTop - 50, 1200, 400}, ui::TabStop::Yes);
+    ui::setControlArray(u"ebox"_s, {s.ebox.begin(), s.ebox.end()});
+    ui::setControlArray(u"cbox"_s, {s.cbox.begin(), s.cbox.end()});
+    ui::setControlArray(u"Command"_s, {s.show});
+
+    s.list =
+        b.add(new ui::Grid(&window), {120, GridTop, width - 360, height - GridTop - BottomRoom});
+    s.list->setObjectName(u"List"_s);
+
+    const double buttonTop = height - BottomRoom + 120;
+    s.message = b.label({}, {240, buttonTop, 4500, RowHeight});
+    s.message->setObjectName(u"message"_s);
+    s.print = b.button(u"印刷(F9)"_s, {width - 7440, buttonTop, 1500, 450}, ui::TabStop::Yes);
+    s.excel = b.button(u"Excel出力(F8)"_s, {width - 5880, buttonTop, 1500, 450}, ui::TabStop::Yes);
+    s.clear = b.button(u"画面ｸﾘｱ(F1)"_s, {width - 4320, buttonTop, 1500, 450}, ui::TabStop::Yes);
+    s.close =
+        b.button(caption + u"を閉じる"_s, {width - 2760, buttonTop, 2400, 450}, ui::TabStop::Yes);
+
+    const auto& e = s.ebox;
+    ui::setTabIndexes({e[CodeBox], s.cbox[0], s.cbox[1], e[FromYear], e[FromMonth], e[FromDay],
+                       e[ToYear], e[ToMonth], e[ToDay], s.show, s.print, s.excel, s.clear, s.close,
+                       s.today[0], s.today[1], s.today[2]});
+    return s;
+}
+
+} // namespace kadrelo::lists

@@ -1,0 +1,216 @@
+#include "lists/ui/ListWindow.h"
+
+#include "pickers/ui/PickClient.h"
+#include "platform/ui/ClickableImage.h"
+#include "platform/ui/ComboData.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/UiServices.h"
+#include "startup/core/ClientLookups.h"
+#include "startup/core/Conversions.h"
+#include "startup/ui/AppContext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::lists {
+
+namespace {
+
+// Colour 11 of the console palette marks the headers that sort.
+const QColor SortHeaderColor(0, 255, 255);
+
+QString joinedDate(const ListScreen& s, int first) {
+    return s.ebox[first]->text() + u'/' + s.ebox[first + 1]->text() + u'/' +
+           s.ebox[first + 2]->text();
+}
+
+// A number as the screens read it, as a key: 0 when it is none, not
+// positive or beyond a Long.
+std::int32_t keyNumber(QStringView text) {
+    const double value = std::nearbyint(ValNum(text));
+    if (value <= 0 || value > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+void emptyDateBoxes(const ListScreen& s, int first) {
+    for (int i = first; i < first + 3; ++i)
+        s.ebox[i]->clear();
+}
+
+} // namespace
+
+ListWindow::ListWindow(AppContext& app, ListWindowDesign design, QWidget* parent)
+    : AppWindow(app, design.helpContextId, parent), m_design(std::move(design)) {
+    setWindowTitle(m_design.caption);
+    m_screen = buildListScreen(*this, m_design.caption, m_design.size, m_design.rangeLabel);
+    m_combos =
+        new BusinessCombos(db(), *m_screen.cbox[0], *m_screen.cbox[1], m_design.combos, this);
+    for (QComboBox* box : m_screen.cbox)
+        setEnterNavigation(*box, true);
+    m_sortAscending.assign(m_design.columns.size(), true);
+
+    connect(m_screen.show, &QPushButton::clicked, this, [this] { ShowList(); });
+    connect(m_screen.clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
+    connect(m_screen.close, &QPushButton::clicked, this, &ListWindow::closeWindow);
+    connect(m_screen.helpImage, &ui::ClickableImage::clicked, this, &ListWindow::onF12);
+    connect(m_screen.pickClient, &ui::ClickableImage::clicked, this, &ListWindow::pickClient);
+    connect(m_screen.list, &ui::Grid::cellClicked, this, &ListWindow::gridClicked);
+    SetListHeader();
+}
+
+void ListWindow::init() {
+    runStep([this] { m_combos->fillCategories(); });
+    m_baseDate = app().session.today();
+    ClearScreen();
+}
+
+void ListWindow::init(const TaskArgument&) {
+    init();
+}
+
+void ListWindow::ClearScreen() {
+    ui::FormClear(*this);
+    const std::array<int, 3> parts{m_baseDate.year(), m_baseDate.month(), m_baseDate.day()};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        m_screen.today[i]->setText(QString::number(parts[i]));
+    m_screen.message->clear();
+    m_screen.sNamae->clear();
+    list().setRows(1);
+    SetListHeader();
+    m_combos->clear();
+    m_sortAscending.assign(m_design.columns.size(), true);
+    ui::FocusSelect(*m_screen.ebox[CodeBox]);
+}
+
+void ListWindow::SetListHeader() {
+    std::vector<ui::GridColumn> plan;
+    plan.reserve(m_design.columns.size());
+    for (const ListColumn& column : m_design.columns)
+        plan.push_back(column.column);
+    list().setColumns(plan, app().session.gScale);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    for (std::size_t col = 0; col < m_design.columns.size(); ++col) {
+        const bool sorts = m_design.columns[col].sort != ListSort::None;
+        list().setCellBackColor(0, static_cast<int>(col), sorts ? SortHeaderColor : buttonFace);
+    }
+}
+
+DateRange ListWindow::rangeOnScreen() {
+    const DateRange range =
+        readDateRange(joinedDate(m_screen, FromYear), joinedDate(m_screen, ToYear));
+    if (m_design.emptyInvalidRange) {
+        if (!range.start)
+            emptyDateBoxes(m_screen, FromYear);
+        if (!range.end)
+            emptyDateBoxes(m_screen, ToYear);
+    }
+    return range;
+}
+
+CaseFilter ListWindow::filterOnScreen() {
+    CaseFilter filter;
+    filter.torCode = keyNumber(m_screen.ebox[CodeBox]->text());
+    filter.category = ui::CboData(*m_screen.cbox[0]);
+    filter.content = ui::CboData(*m_screen.cbox[1]);
+    filter.dates = rangeOnScreen();
+    return filter;
+}
+
+void ListWindow::ShowList() {
+    const CaseFilter filter = filterOnScreen();
+    list().setRows(1);
+    SetListHeader();
+    ui().showWait(u"検索中です。"_s);
+    runStep([&] {
+        ListRows rows = query(filter);
+        list().setDataRows(std::move(rows.texts), std::move(rows.dates));
+    });
+    ui().hideWait();
+}
+
+std::int32_t ListWindow::cellNumber(int row, int col) const {
+    return keyNumber(list().textMatrix(row, col));
+}
+
+void ListWindow::openWindow(const QString& className, const TaskEntry& entry) {
+    app().windowOpener().open(className, entry);
+}
+
+void ListWindow::gridClicked(int row, int col) {
+    if (!list().hasDataRows())
+        return;
+    if (row == 0)
+        sortBy(col);
+    else
+        rowClicked(row, col);
+}
+
+void ListWindow::sortBy(int col) {
+    if (col < 0 || col >= static_cast<int>(m_design.columns.size()))
+        return;
+    const ListSort sort = m_design.columns[static_cast<std::size_t>(col)].sort;
+    if (sort == ListSort::None)
+        return;
+    const auto index = static_cast<std::size_t>(col);
+    list().sortRows(col,
+                    sort == ListSort::Date ? ui::GridSortKind::Date : ui::GridSortKind::Numeric,
+                    m_sortAscending[index] ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_sortAscending[index] = !m_sortAscending[index];
+}
+
+void ListWindow::onF1() {
+    ClearScreen();
+}
+
+void ListWindow::onF6() {
+    if (focusWidget() == m_screen.ebox[CodeBox])
+        pickClient();
+}
+
+void ListWindow::pickClient() {
+    pickers::pickOrRegisterClient(app(), *this, [this](const QString& code) {
+        m_screen.ebox[CodeBox]->setText(code);
+        clientEntered();
+    });
+}
+
+void ListWindow::clientEntered() {
+    const std::int32_t code = keyNumber(m_screen.ebox[CodeBox]->text());
+    if (code != 0)
+        runStep([&] { m_screen.sNamae->setText(TorDispName(db(), code)); });
+    m_screen.cbox[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::onEnter(QWidget& field) {
+    if (&field == m_screen.ebox[CodeBox]) {
+        clientEntered();
+    } else if (&field == m_screen.ebox[ToDay]) {
+        m_screen.show->setFocus(Qt::OtherFocusReason);
+    } else if (&field == m_screen.cbox[0]) {
+        m_combos->enter(*m_screen.cbox[0], *m_screen.cbox[1]);
+    } else if (&field == m_screen.cbox[1]) {
+        m_combos->enter(*m_screen.cbox[1], *m_screen.ebox[FromYear]);
+        if (m_screen.ebox[FromYear]->hasFocus())
+            ui::FocusSelect(*m_screen.ebox[FromYear]);
+    } else {
+        AppWindow::onEnter(field);
+    }
+}
+
+void ListWindow::onUp(QWidget& field) {
+    if (auto* box = qobject_cast<QComboBox*>(&field))
+        box->hidePopup();
+    AppWindow::onUp(field);
+}
+
+} // namespace kadrelo::lists
