@@ -1,13 +1,25 @@
 #include "shell/ui/TaskWindowTable.h"
 
+#include "commission/ui/newJutaku_frm.h"
+#include "lists/ui/JikenList_frm.h"
+#include "lists/ui/UketukeList_frm.h"
 #include "masters/ui/BNaiyo_frm.h"
 #include "masters/ui/Katagaki_frm.h"
 #include "masters/ui/KeihiKubun_frm.h"
 #include "masters/ui/TatekaeKubun_frm.h"
 #include "masters/ui/Tor_frm.h"
 #include "masters/ui/newBunrui_frm.h"
+#include "output/ui/DMLabelSet_frm.h"
+#include "output/ui/DMPublish_frm.h"
+#include "output/ui/PrtStateSet_frm.h"
+#include "payments/ui/Dny_frm.h"
 #include "pickers/ui/PickClient.h"
+#include "setup/ui/Backup_frm.h"
+#include "setup/ui/Color_frm.h"
 #include "setup/ui/Kaisya_frm.h"
+#include "setup/ui/PassSet_frm.h"
+#include "setup/ui/ScreenSize_frm.h"
+#include "setup/ui/Tantou_frm.h"
 #include "shell/ui/PlaceholderWindow.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/TaskWindow.h"
@@ -55,12 +67,6 @@ Creator made() {
     return [](AppContext& app) -> QWidget* { return new Window(app); };
 }
 
-// A placeholder whose window has no minimise or maximise button.
-Entry closeOnlyPlaceholder(const QString& caption, ui::TwipsSize design) {
-    return {placeholder(caption, design), WindowPlacement::InMainWindow, enterThroughTaskWindow,
-            FrameButtons::CloseOnly};
-}
-
 // A master window whose only entry is an `init` without argument. The
 // master windows have no minimise or maximise button.
 template <typename Window>
@@ -90,11 +96,11 @@ const Entry& entryOf(const QString& className) {
     static const std::map<QString, Entry> entries{
         {u"Carte_frm"_s, {placeholder(u"カルテ入力"_s, {15060, 9810})}},
         {u"newMitumori_frm"_s, {placeholder(u"見積入力"_s, {15525, 8100})}},
-        {u"newJutaku_frm"_s, {placeholder(u"受託入力"_s, {15450, 8490})}},
-        {u"Dny_frm"_s, {placeholder(u"入金入力"_s, {14655, 7125})}},
+        {u"newJutaku_frm"_s, {made<newJutaku_frm>()}},
+        {u"Dny_frm"_s, {made<Dny_frm>()}},
         {u"JikenDny_frm"_s, {placeholder(u"入金(Kadrelo)"_s, {13935, 8490})}},
-        {u"UketukeList_frm"_s, {placeholder(u"受付一覧"_s, {15510, 9690})}},
-        {u"JikenList_frm"_s, {placeholder(u"Kadrelo一覧"_s, {13125, 9495})}},
+        {u"UketukeList_frm"_s, {made<UketukeList_frm>()}},
+        {u"JikenList_frm"_s, {made<JikenList_frm>()}},
         {u"ZanList_frm"_s, {placeholder(u"残高一覧表"_s, {13290, 8340})}},
         {u"UriNyukinList_frm"_s, {placeholder(u"請求・入金一覧"_s, {10770, 7425})}},
         {u"SetSeikyuBi_frm"_s, {placeholder(u"請求日一覧表"_s, {15420, 9705})}},
@@ -110,14 +116,19 @@ const Entry& entryOf(const QString& className) {
         {u"Katagaki_frm"_s, master<Katagaki_frm>()},
         {u"Tor_frm"_s, clientRegister()},
         {u"Kensaku_frm"_s, {placeholder(u"検索"_s, {15075, 10050})}},
-        {u"Backup_frm"_s, closeOnlyPlaceholder(u"BackUp"_s, {6180, 2280})},
+        {u"Backup_frm"_s,
+         {made<Backup_frm>(), WindowPlacement::InMainWindow, enterThroughTaskWindow,
+          FrameButtons::CloseOnly}},
         {u"Kaisya_frm"_s, {made<Kaisya_frm>()}},
-        {u"Tantou_frm"_s, {placeholder(u"業務資格"_s, {7815, 4635})}},
-        {u"Color_frm"_s, {placeholder(u"区分"_s, {6825, 8130})}},
-        {u"DMLabelSet_frm"_s, {placeholder(u"DMシール設定"_s, {9690, 8640})}},
-        {u"PrtStateSet_frm"_s, closeOnlyPlaceholder(u"印刷設定"_s, {4800, 3765})},
-        {u"PassSet_frm"_s, {placeholder(u"パスワード"_s, {6540, 2865})}},
-        {u"ScreenSize_frm"_s, {placeholder(u"画面サイズ"_s, {6420, 2085})}},
+        {u"Tantou_frm"_s, master<Tantou_frm>()},
+        {u"Color_frm"_s, {made<Color_frm>()}},
+        {u"DMLabelSet_frm"_s, {made<output::DMLabelSet_frm>()}},
+        {u"DMPublish_frm"_s, {made<output::DMPublish_frm>()}},
+        {u"PrtStateSet_frm"_s,
+         {made<output::PrtStateSet_frm>(), WindowPlacement::InMainWindow, enterThroughTaskWindow,
+          FrameButtons::CloseOnly}},
+        {u"PassSet_frm"_s, {made<PassSet_frm>()}},
+        {u"ScreenSize_frm"_s, {made<ScreenSize_frm>()}},
         {u"ZipUpdate_frm"_s,
          {placeholder(u"郵便番号辞書更新"_s, {8535, 2235}), WindowPlacement::OwnWindow}},
     };

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/Grid.h"
 #include "shell/core/MenuJobs.h"
 #include "shell/ui/PictureCell.h"
 
@@ -243,9 +244,10 @@ TEST_F(MenuScreensTest, HiddenKeysOpenTheirWindowBesideTheirOwnScreenOnly) {
     EXPECT_EQ(shared(u"ZipUpdate_frm"_s), nullptr);
     QTest::keyClick(screen, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
-    PlaceholderWindow* colours = placeholder(u"Color_frm"_s);
+    QWidget* colours = shared(u"Color_frm"_s);
     ASSERT_NE(colours, nullptr);
-    EXPECT_EQ(colours->initCalls(), std::vector<TaskArgument>{TaskArgument{}});
+    // Its init filled the seventeen colours.
+    EXPECT_EQ(colours->findChild<ui::Grid*>(u"List"_s)->rows(), 18);
     EXPECT_FALSE(ui::FormLayout::of(*colours)->isScaled());
     EXPECT_EQ(menu(), screen);
     closeWindow(colours);

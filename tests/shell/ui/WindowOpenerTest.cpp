@@ -66,10 +66,8 @@ TEST_F(WindowOpenerTest, WindowsNotBuiltYetOpenAsTheirPlaceholder) {
     };
     const Row rows[] = {
         {u"Carte_frm"_s, entries::ExecIntake{3, 12}},
-        {u"newJutaku_frm"_s, entries::JExec{3, 12, 7, 20}},
-        {u"newJutaku_frm"_s, entries::EtcExec{3, 20}},
         {u"newMitumori_frm"_s, entries::MExec{3, 12, 7}},
-        {u"Dny_frm"_s, entries::ExecSlip{44}},
+        {u"newMitumori_frm"_s, entries::EtcExec{3, 20}},
     };
     openMainWindow();
     for (const Row& row : rows) {

@@ -5,8 +5,10 @@
 #include "ShellFixture.h"
 
 #include "masters/ui/Tor_frm.h"
+#include "payments/ui/Dny_frm.h"
 #include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/ShiftJisLineEdit.h"
 #include "shell/core/VersionText.h"
 #include "shell/ui/PictureCell.h"
 #include "shell/ui/WindowMenu.h"
@@ -160,16 +162,18 @@ TEST_F(FrmMainTest, EveryTaskCommandOpensItsWindowPreparedAndBringsTheMenuBack) 
 
 TEST_F(FrmMainTest, PaymentCommandFollowsThePaymentMode) {
     openMainWindow();
-    struct Row {
-        std::int16_t mode;
-        QString windowClass;
-    };
-    for (const Row& row :
-         {Row{1, u"Dny_frm"_s}, Row{0, u"JikenDny_frm"_s}, Row{3, u"JikenDny_frm"_s}}) {
-        session().gNyukinKubun = row.mode;
+    session().gNyukinKubun = 1;
+    choose(u"Nyukin"_s);
+    auto* slipWindow = qobject_cast<Dny_frm*>(shared(u"Dny_frm"_s));
+    ASSERT_NE(slipWindow, nullptr);
+    EXPECT_EQ(slipWindow->screen().eBox[payments::SlipNoBox]->text(), u"0"_s);
+    EXPECT_TRUE(loaded(u"JikenDny_frm"_s).empty());
+    closeWindow(slipWindow);
+    for (const std::int16_t mode : {0, 3}) {
+        session().gNyukinKubun = mode;
         choose(u"Nyukin"_s);
-        PlaceholderWindow* window = placeholder(row.windowClass);
-        ASSERT_NE(window, nullptr) << row.mode;
+        PlaceholderWindow* window = placeholder(u"JikenDny_frm"_s);
+        ASSERT_NE(window, nullptr) << mode;
         EXPECT_EQ(window->initCalls(), std::vector<TaskArgument>{TaskArgument{}});
         EXPECT_EQ(loaded(u"Dny_frm"_s).size() + loaded(u"JikenDny_frm"_s).size(), 1u);
         closeWindow(window);
@@ -178,32 +182,32 @@ TEST_F(FrmMainTest, PaymentCommandFollowsThePaymentMode) {
 
 TEST_F(FrmMainTest, CtrlShiftOpensNumberedFurtherInstances) {
     openMainWindow();
-    choose(u"Jutaku"_s);
-    PlaceholderWindow* sharedWindow = placeholder(u"newJutaku_frm"_s);
+    choose(u"Mitumori"_s);
+    PlaceholderWindow* sharedWindow = placeholder(u"newMitumori_frm"_s);
     ASSERT_NE(sharedWindow, nullptr);
 
     keyboard.setHeld(true, true);
     for (int i = 0; i < 3; ++i)
-        choose(u"Jutaku"_s);
-    const std::vector<QWidget*> commissions = loaded(u"newJutaku_frm"_s);
-    ASSERT_EQ(commissions.size(), 4u);
-    EXPECT_EQ(commissions.at(0), sharedWindow);
+        choose(u"Mitumori"_s);
+    const std::vector<QWidget*> estimates = loaded(u"newMitumori_frm"_s);
+    ASSERT_EQ(estimates.size(), 4u);
+    EXPECT_EQ(estimates.at(0), sharedWindow);
     for (int number = 1; number <= 3; ++number) {
-        auto* further = qobject_cast<PlaceholderWindow*>(commissions.at(number));
+        auto* further = qobject_cast<PlaceholderWindow*>(estimates.at(number));
         ASSERT_NE(further, nullptr);
-        EXPECT_EQ(further->windowTitle(), u"受託入力 %1"_s.arg(number));
+        EXPECT_EQ(further->windowTitle(), u"見積入力 %1"_s.arg(number));
         EXPECT_EQ(further->initCalls(), std::vector<TaskArgument>{TaskArgument{std::int16_t(0)}});
         EXPECT_TRUE(isScaled(*further));
     }
-    EXPECT_EQ(sharedWindow->windowTitle(), u"受託入力"_s);
+    EXPECT_EQ(sharedWindow->windowTitle(), u"見積入力"_s);
     EXPECT_EQ(sharedWindow->initCalls().size(), 1u) << "the shared window is left alone";
-    EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), commissions.back());
+    EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), estimates.back());
 
     // Counters are per command.
-    choose(u"Mitumori"_s);
-    ASSERT_EQ(loaded(u"newMitumori_frm"_s).size(), 1u);
-    EXPECT_EQ(loaded(u"newMitumori_frm"_s).front()->windowTitle(), u"見積入力 1"_s);
-    EXPECT_EQ(shared(u"newMitumori_frm"_s), nullptr);
+    choose(u"Jutaku"_s);
+    ASSERT_EQ(loaded(u"newJutaku_frm"_s).size(), 1u);
+    EXPECT_EQ(loaded(u"newJutaku_frm"_s).front()->windowTitle(), u"受託入力 1"_s);
+    EXPECT_EQ(shared(u"newJutaku_frm"_s), nullptr);
     // A command without a further-instance title opens its shared window.
     choose(u"TorList"_s);
     choose(u"TorList"_s);
@@ -212,8 +216,8 @@ TEST_F(FrmMainTest, CtrlShiftOpensNumberedFurtherInstances) {
 
     // Without the keys: the shared window comes forward and is prepared again.
     keyboard.setHeld(false, false);
-    choose(u"Jutaku"_s);
-    EXPECT_EQ(loaded(u"newJutaku_frm"_s).size(), 4u);
+    choose(u"Mitumori"_s);
+    EXPECT_EQ(loaded(u"newMitumori_frm"_s).size(), 4u);
     EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), sharedWindow);
     EXPECT_EQ(sharedWindow->initCalls().size(), 2u);
 }
@@ -244,11 +248,10 @@ TEST_F(FrmMainTest, ScreenSizeOpensBesideTheMenuScreen) {
     session().gMenuGroup = 2;
     MenuScreen* opened = menu();
     choose(u"screensize"_s);
-    PlaceholderWindow* window = placeholder(u"ScreenSize_frm"_s);
+    QWidget* window = shared(u"ScreenSize_frm"_s);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(menu(), opened) << "the menu screen stays";
     EXPECT_FALSE(isScaled(*window));
-    EXPECT_TRUE(window->initCalls().empty());
     EXPECT_EQ(session().gMenuGroup, 2);
 
     choose(u"screensize"_s);
@@ -467,11 +470,11 @@ TEST_F(FrmMainTest, MasterCommandsOpenTheRealWindows) {
 }
 
 TEST_F(FrmMainTest, WorkWindowsOpenInsideTheMainWindowWithTheirFrameButtons) {
-    // The master windows, the print settings and the backup have no
-    // minimise or maximise button.
+    // The master windows (the qualifications too), the print settings and
+    // the backup have no minimise or maximise button.
     const QStringList closeOnly{u"newBunrui_frm"_s,   u"BNaiyo_frm"_s,   u"TatekaeKubun_frm"_s,
                                 u"KeihiKubun_frm"_s,  u"Katagaki_frm"_s, u"Tor_frm"_s,
-                                u"PrtStateSet_frm"_s, u"Backup_frm"_s};
+                                u"PrtStateSet_frm"_s, u"Backup_frm"_s,   u"Tantou_frm"_s};
     for (const double scale : {1.0, 0.9}) {
         session().gScale = Currency::fromRaw(std::int64_t(scale * 10000));
         openMainWindow();
