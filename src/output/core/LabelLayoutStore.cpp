@@ -65,8 +65,14 @@ void setSessionLayout(Session& session, const DMLayoutBoxes& boxes) {
                    ? static_cast<std::int16_t>(value)
                    : 0;
     };
+    // Read exactly; a length beyond what the type holds counts as none, as
+    // the label run refuses such a layout anyway.
     const auto length = [](const QString& text) {
-        return Currency::fromDouble(ValNum(text)).value_or(Currency());
+        try {
+            return ValNumCur(text);
+        } catch (const ConversionError&) {
+            return Currency();
+        }
     };
     session.gDMRetu = count(boxes.across);
     session.gDMGyou = count(boxes.down);

@@ -62,9 +62,8 @@ std::vector<ReceiptCell> slipReceiptCells(const db::Database& db, const payments
     addOffice(cells, readReceiptOffice(db));
 
     const auto retainer =
-        std::find_if(slip.lines.begin(), slip.lines.end(), [](const payments::SlipLine& line) {
-            return payments::isRetainerText(line.naiyo);
-        });
+        std::find_if(slip.lines.begin(), slip.lines.end(),
+                     [](const payments::SlipLine& line) { return isRetainerText(line.naiyo); });
     const bool named = retainer != slip.lines.end() || style == SlipReceiptStyle::PaymentAmounts;
     cells.push_back({u"A9"_s, named ? paidBusiness(db, first) : QString()});
     if (retainer != slip.lines.end()) {

@@ -1,6 +1,6 @@
 #include "payments/core/BalanceList.h"
 
-#include "payments/core/BilledParts.h"
+#include "payments/core/LineAmounts.h"
 #include "startup/core/ClientLookups.h"
 
 #include <unordered_map>

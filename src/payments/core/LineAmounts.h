@@ -21,7 +21,13 @@
 
 namespace kadrelo::payments {
 
-// `alias` is the query's own name for Jutaku, never typed text.
+// `alias` is the query's own name for Jutaku, never typed text. An empty
+// field counts 0. The billed amount is the part without tax
+// (Hosyuu + Tatekae + Keihi + NZKeihi + Nebiki − Gensen) plus the tax
+// (Zei + KZei + NebikiZei); a grouped query sums the two parts per client as
+// SeiSumUntil splits its sums.
+QString billedWithoutTaxExpression(QStringView alias);
+QString billedTaxExpression(QStringView alias);
 QString billedAmountExpression(QStringView alias);
 // Correlated over Dny; the slip index on UDno serves it.
 QString paidToDateExpression(QStringView alias);

@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::payments {
 
-bool isRetainerText(QStringView naiyo) {
-    return naiyo.contains(u"着手金", Qt::CaseSensitive);
-}
-
 Currency Slip::total() const {
     Currency sum;
     for (const SlipLine& line : lines)

@@ -5,6 +5,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
+#include "startup/core/CaseLookups.h"
 
 #include <QDate>
 #include <QString>
@@ -19,10 +20,6 @@ namespace kadrelo::payments {
 // The text a retainer slip line's Naiyo ends with: the business content's
 // full name, then this.
 inline constexpr char16_t RetainerSuffix[] = u"　着手金";
-
-// A line whose text holds "着手金" is a retainer line: its amount mirrors
-// the advance fee of the intake it names.
-bool isRetainerText(QStringView naiyo);
 
 struct SlipLine {
     std::int16_t eda = 0;

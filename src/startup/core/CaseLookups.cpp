@@ -73,6 +73,10 @@ DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ued
                  {udno, ueda, torCode}));
 }
 
+bool isRetainerText(QStringView naiyo) {
+    return naiyo.contains(u"着手金", Qt::CaseSensitive);
+}
+
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda) {
     // Slips of the same day are taken in slip-number order.
@@ -80,7 +84,7 @@ std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_
                                 u"ORDER BY Hizuke, Dno, Eda"_s,
                                 {udno, deda});
     for (; !rs.eof(); rs.moveNext()) {
-        if (NzStr(rs.field(2)).contains(u"着手金"_s, Qt::CaseSensitive))
+        if (isRetainerText(NzStr(rs.field(2))))
             return RetainerSlip{longOf(rs.field(0)), rs.field(1).toDate()};
     }
     return std::nullopt;

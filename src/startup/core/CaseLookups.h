@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,10 @@ DnoDEda GetJutDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ded
                      std::int32_t torCode);
 DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ueda,
                      std::int32_t torCode);
+
+// A slip line whose text holds "着手金" is a retainer line: its amount
+// mirrors the advance fee of the intake it names.
+bool isRetainerText(QStringView naiyo);
 
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda);
