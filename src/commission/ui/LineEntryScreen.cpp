@@ -1,5 +1,6 @@
 #include "commission/ui/LineEntryScreen.h"
 
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -66,12 +67,14 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
     ui::FormBuilder b(window, DesignSize);
     LineEntryScreen s;
 
-    b.labels({{u"受付No"_s, {300, 165, 700, 300}},
-              {u"→"_s, {2085, 180, 300, 300}},
-              {design.twinCaption, {2460, 180, 700, 300}}});
+    b.label(u"受付No"_s, {300, 165, 700, 300});
     s.uketukeDno = headerNumber(b, {975, 105, 930, 345});
     s.uketukeDno->setObjectName(u"UketukeDno"_s);
     s.twinDno = headerNumber(b, {3150, 120, 930, 345});
+    if (design.twinCaption.isEmpty())
+        s.twinDno->hide();
+    else
+        b.labels({{u"→"_s, {2085, 180, 300, 300}}, {design.twinCaption, {2460, 180, 700, 300}}});
     s.title = b.label(design.title, {5430, 75, 5025, 390}, 14.25);
     s.title->setObjectName(u"Title"_s);
     const ui::TwipsRect datePlaces[3] = {
@@ -115,15 +118,10 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
               {u"取扱"_s, onPage({9300, 495, 600, 300})},
               {u"業務"_s, onPage({150, 870, 850, 300})},
               {u"内容"_s, onPage({4500, 870, 900, 300})},
-              {u"更新"_s, onPage({150, 1260, 850, 300})},
-              {u"年"_s, onPage({1440, 1260, 300, 300})},
-              {u"ヶ月"_s, onPage({2130, 1260, 500, 300})},
               {u"報酬額"_s, onPage({4500, 1260, 900, 300})},
               {u"消費税"_s, onPage({6900, 1260, 800, 300})},
               {u"立替額"_s, onPage({9150, 1260, 800, 300})},
               {u"合計額"_s, onPage({11400, 1260, 800, 300})},
-              {u"有効期間"_s, onPage({150, 1650, 850, 300})},
-              {u"～"_s, onPage({2400, 1650, 250, 300})},
               {u"経費"_s, onPage({4500, 1650, 900, 300})},
               {u"消費税"_s, onPage({6900, 1650, 800, 300})},
               {u"非税経費"_s, onPage({9150, 1650, 850, 300})},
@@ -152,6 +150,16 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
         setKind(*box, d.kind);
         s.uebox[d.index] = box;
     }
+    if (design.renewalFields) {
+        b.labels({{u"更新"_s, onPage({150, 1260, 850, 300})},
+                  {u"年"_s, onPage({1440, 1260, 300, 300})},
+                  {u"ヶ月"_s, onPage({2130, 1260, 500, 300})},
+                  {u"有効期間"_s, onPage({150, 1650, 850, 300})},
+                  {u"～"_s, onPage({2400, 1650, 250, 300})}});
+    } else {
+        for (int i = RenewalYearsBox; i <= ValidToBox; ++i)
+            s.uebox[i]->hide();
+    }
     s.ucbox[StaffCombo] = b.list(onPage({10020, 465, 3225, 315}), ui::ListEntry::ListOnly);
     s.ucbox[CategoryCombo] = b.list(onPage({1050, 840, 1980, 315}), ui::ListEntry::ListOnly);
     s.ucbox[ContentCombo] = b.list(onPage({5535, 840, 3195, 315}), ui::ListEntry::ListOnly);
@@ -172,11 +180,15 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
     b.labels({{u"立替金"_s, {135, 4155, 1000, 240}},
               {u"経費"_s, {6345, 4155, 1000, 240}},
               {u"税区分　( 1=消費税　　2=非課税)"_s, {6615, 3855, 5055, 240}}});
-    s.advances = b.add(new ui::Grid(&window), {135, 4425, 5940, 2220});
-    s.expenses = b.add(new ui::Grid(&window), {6345, 4425, 5790, 2220});
+    s.advances = b.add(new ui::EntryGrid(&window), {135, 4425, 5940, 2220});
+    s.expenses = b.add(new ui::EntryGrid(&window), {6345, 4425, 5790, 2220});
     s.expenses->setFocusPolicy(Qt::ClickFocus);
-    for (ui::Grid* grid : {s.advances, s.expenses})
+    for (ui::EntryGrid* grid : {s.advances, s.expenses})
         grid->setToolTip(u"コードでF6を押すと検索窓が開きます"_s);
+    s.advances->setObjectName(u"TList"_s);
+    s.expenses->setObjectName(u"EList"_s);
+    s.advances->editor().setObjectName(u"utbox"_s);
+    s.expenses->editor().setObjectName(u"etbox"_s);
 
     // The totals frame.
     b.label(u"合計"_s, {TotalsLeft, TotalsTop - 30, 1000, 240});
@@ -197,11 +209,12 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
     s.closeButton = b.button(design.closeCaption, {1065, ButtonTop, 2200, 340}, ui::TabStop::Yes);
     s.clearButton = b.button(u"画面ｸﾘｱ(F1)"_s, {3450, ButtonTop, 2200, 340}, ui::TabStop::Yes);
     s.deleteButton = b.button(u"削除(F2)"_s, {5760, ButtonTop, 2200, 340}, ui::TabStop::No);
+    s.printButton = b.button(design.printCaption, {8130, ButtonTop, 2200, 340}, ui::TabStop::Yes);
     ui::setControlArray(u"Command"_s, {s.closeButton, s.clearButton, s.deleteButton});
 
     const auto& u = s.uebox;
     ui::setTabIndexes({s.ebox[0], u[YearBox], u[MonthBox], u[DayBox], u[FeeBox], u[FeeTaxBox],
-                       s.cmdUTuika, s.clearButton, s.closeButton, s.advances});
+                       s.cmdUTuika, s.printButton, s.clearButton, s.closeButton, s.advances});
     return s;
 }
 

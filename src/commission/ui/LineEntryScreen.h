@@ -6,6 +6,7 @@
 // differs between the two windows comes in with the design.
 #pragma once
 
+#include "commission/ui/LineRowGrids.h"
 #include "startup/core/Session.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace kadrelo::ui {
 class ClickableImage;
+class EntryGrid;
 class Grid;
 class ShiftJisLineEdit;
 } // namespace kadrelo::ui
@@ -63,11 +65,15 @@ enum LineCombo { StaffCombo = 0, CategoryCombo = 1, ContentCombo = 2, LineComboC
 struct LineEntryDesign {
     QString title;         // "受託入力"
     QString numberCaption; // "受託No"
-    QString twinCaption;   // "見積No"
+    QString twinCaption;   // "見積No"; empty: no twin number box
     QString dateCaption;   // "受託日"
     QString closeCaption;  // "受託を閉じる"
+    QString printCaption;  // "個別請求書印刷(F9)"
     QString helpToolTip;
     OleColor Session::*backColour; // gColorJutaku / gColorMitumori
+    // The renewal interval and validity boxes (a commission's only).
+    bool renewalFields = true;
+    RowGridPolicy rowGrids = {};
 };
 
 struct LineEntryScreen {
@@ -89,13 +95,14 @@ struct LineEntryScreen {
     QPushButton* cmdRight = nullptr;
     QPushButton* cmdUTuika = nullptr; // "変更"
 
-    ui::Grid* lineList = nullptr; // MList, not shown
-    ui::Grid* advances = nullptr; // TList
-    ui::Grid* expenses = nullptr; // EList
+    ui::Grid* lineList = nullptr;      // MList, not shown
+    ui::EntryGrid* advances = nullptr; // TList
+    ui::EntryGrid* expenses = nullptr; // EList
 
     QPushButton* closeButton = nullptr;  // Command(0)
     QPushButton* clearButton = nullptr;  // Command(1)
     QPushButton* deleteButton = nullptr; // Command(2)
+    QPushButton* printButton = nullptr;  // Command(9)
 };
 
 // Makes the controls on the window, lays them out and numbers them in the

@@ -1,12 +1,17 @@
 #include "commission/ui/LineEntryWindow.h"
 
+#include "commission/core/LineCreation.h"
 #include "commission/core/LineRate.h"
 #include "commission/core/LineRows.h"
 #include "commission/ui/LineGridPlans.h"
+#include "commission/ui/LineTabs.h"
+#include "output/ui/SeiMitPrintRoute.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OleColor.h"
@@ -99,10 +104,49 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
     connect(s.closeButton, &QPushButton::clicked, this, &LineEntryWindow::closeWindow);
     connect(s.clearButton, &QPushButton::clicked, this, [this] { onF1(); });
     connect(s.deleteButton, &QPushButton::clicked, this, [this] { onF2(); });
+    connect(s.printButton, &QPushButton::clicked, this, [this] { onF9(); });
+    m_rowGrids = std::make_unique<LineRowGrids>(
+        app, kind, design.rowGrids, *s.advances, *s.expenses,
+        LineRowGrids::Host{.shownLine =
+                               [this] {
+                                   // A line that takes no edit lends
+                                   // its rows to no click.
+                                   return rowLine(number(), lineTakesEdits() ? m_shownDEda : 0);
+                               },
+                           .applyPending = [this] { return applyPending(); },
+                           .rowsChanged =
+                               [this](const RowSums& sums) {
+                                   showRowSums(sums);
+                                   CalcTotals();
+                               }});
+    m_dateHold = ui::FocusHold({s.uebox[YearBox], s.uebox[MonthBox], s.uebox[DayBox]},
+                               {s.closeButton}, [this] { return wrongDateBox(); });
+    // The intake's notes and documents follow the shown line; none while no
+    // line is shown.
+    m_lineTabs = new LineTabs(app, *this,
+                              {.lineCaption = kind == LineKind::Commission ? u"受託"_s : u"見積"_s,
+                               .intake = [this]() -> std::optional<IntakeLine> {
+                                   const auto udno = static_cast<std::int32_t>(
+                                       ValNum(m_screen.uketukeDno->text()));
+                                   if (m_shownDEda == 0 || udno == 0)
+                                       return std::nullopt;
+                                   return IntakeLine{udno, m_shownDEda, client()};
+                               },
+                               .firstNoteDate = [this] { return typedDateText(); },
+                               .beforePageChange =
+                                   [this] {
+                                       if (m_changed)
+                                           cmdUTuika_Click();
+                                   },
+                               .lineFocus = s.uebox[YearBox]});
+    ui::FormLayout::of(*this)->add(*m_lineTabs, {225, 1365, 14850, 2490});
 }
 
 void LineEntryWindow::init(int flag) {
+    // A drill-down into the open window leaves the line shown so far.
+    applyPending();
     m_workDate = app().session.today();
+    fillComboLists();
     ClearScreen();
     if (flag == 1) {
         setNumber(++m_maxDno);
@@ -172,9 +216,10 @@ void LineEntryWindow::ClearScreen() {
 
 void LineEntryWindow::ClearRecord() {
     const Currency scale = app().session.gScale;
-    resetGrid(*m_screen.lineList, lineListColumns(), scale);
-    resetGrid(*m_screen.advances, advanceColumns(), scale);
-    resetGrid(*m_screen.expenses, expenseColumns(), scale);
+    resetGrid(*m_screen.lineList, lineListPlan(), scale);
+    m_rowGrids->clear();
+    m_screen.advances->setPlan(advanceColumns(), scale);
+    m_screen.expenses->setPlan(expenseColumns(), scale);
     ui::CboSetData(*m_screen.ucbox[StaffCombo], -1);
     for (int i = TotalFeeBox; i <= GrandTotalBox; ++i)
         m_screen.uebox[i]->clear();
@@ -197,8 +242,13 @@ void LineEntryWindow::ShowTorName() {
         m_screen.ebox[1]->setText(TorDispName(db(), client()));
 }
 
+QList<ui::Grid*> LineEntryWindow::gridsToCopy() const {
+    return {m_screen.lineList, m_screen.advances, m_screen.expenses};
+}
+
 void LineEntryWindow::ShowRecord() {
     ClearRecord();
+    m_lineTabs->setCurrentIndex(LineTabs::LinePage);
     const std::vector<StoredLine> lines = readLines(db(), m_kind, number(), client());
     m_noRecord = true;
     ui::Grid& list = *m_screen.lineList;
@@ -230,6 +280,19 @@ void LineEntryWindow::ShowRecord() {
         ClearLineFields();
     }
     m_screen.uebox[YearBox]->setFocus();
+}
+
+void LineEntryWindow::markNumberBox(bool marked) {
+    QLineEdit& box = *m_screen.uebox[NumberBox];
+    QPalette palette = box.palette();
+    const QColor colour = marked ? QColor(0xFF, 0xC0, 0xC0) : QColor(Qt::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    box.setPalette(palette);
+}
+
+std::vector<ui::GridColumn> LineEntryWindow::lineListPlan() const {
+    return lineListColumns();
 }
 
 void LineEntryWindow::fillCombos(const StoredLine& line) {
@@ -265,44 +328,24 @@ void LineEntryWindow::ShowLineFields(const StoredLine& line) {
 }
 
 void LineEntryWindow::loadRows(std::int32_t dno, std::int16_t deda) {
-    const Currency scale = app().session.gScale;
+    showRowSums(m_rowGrids->load(rowLine(dno, deda)));
+}
+
+RowLine LineEntryWindow::rowLine(std::int32_t dno, std::int16_t deda) const {
+    const std::int32_t content = ui::CboData(*m_screen.ucbox[ContentCombo]);
+    return {dno, deda, ui::CboData(*m_screen.ucbox[CategoryCombo]), content / 100,
+            static_cast<std::int16_t>(content % 100)};
+}
+
+// A sum left out keeps the line's stored total in its box.
+void LineEntryWindow::showRowSums(const RowSums& sums) {
     auto& u = m_screen.uebox;
-    const LineRows rows(app().session, m_kind);
-    const std::int16_t line = traitsOf(m_kind).addressedLine(deda);
-
-    ui::Grid& advances = *m_screen.advances;
-    resetGrid(advances, advanceColumns(), scale);
-    const std::vector<AdvanceRow> advanceRows = rows.advances(dno, line);
-    for (const AdvanceRow& r : advanceRows) {
-        QStringList cells(advances.cols());
-        cells[AdvanceCodeCol] = QString::number(r.itemCode);
-        cells[AdvanceTextCol] = r.text;
-        cells[AdvanceAmountCol] = formatDisplay(r.amount, Amount);
-        cells[AdvanceEdaCol] = QString::number(r.eda);
-        advances.addRow(cells);
-    }
-    if (!advanceRows.empty())
-        u[AdvancesBox]->setText(formatDisplay(SumTatekae(advanceAmounts(advanceRows)), Amount));
-
-    ui::Grid& expenses = *m_screen.expenses;
-    resetGrid(expenses, expenseColumns(), scale);
-    const std::vector<ExpenseRow> expenseRows = rows.expenses(dno, line);
-    for (const ExpenseRow& r : expenseRows) {
-        QStringList cells(expenses.cols());
-        cells[ExpenseCodeCol] = QString::number(r.itemCode);
-        cells[ExpenseTextCol] = r.text;
-        cells[ExpenseAmountCol] = formatDisplay(r.amount, Amount);
-        cells[ExpenseClassCol] = QString::number(r.zeiFlag);
-        // The stored tax; a row without tax shows an empty cell.
-        cells[ExpenseTaxCol] = formatDisplay(r.tax, AmountOrBlank);
-        cells[ExpenseEdaCol] = QString::number(r.eda);
-        expenses.addRow(cells);
-    }
-    if (!expenseRows.empty()) {
-        const ExpenseSums sums = SumKeihi(expenseValues(expenseRows));
-        u[ExpensesBox]->setText(formatDisplay(sums.taxable, AmountOrBlank));
-        u[ExpenseTaxBox]->setText(formatDisplay(sums.tax, AmountOrBlank));
-        u[NonTaxableBox]->setText(formatDisplay(sums.nonTaxable, AmountOrBlank));
+    if (sums.advances)
+        u[AdvancesBox]->setText(formatDisplay(*sums.advances, Amount));
+    if (sums.expenses) {
+        u[ExpensesBox]->setText(formatDisplay(sums.expenses->taxable, AmountOrBlank));
+        u[ExpenseTaxBox]->setText(formatDisplay(sums.expenses->tax, AmountOrBlank));
+        u[NonTaxableBox]->setText(formatDisplay(sums.expenses->nonTaxable, AmountOrBlank));
     }
 }
 
@@ -354,13 +397,59 @@ void LineEntryWindow::cmdUTuika_Click() {
             return;
         }
     }
-    if (m_shownDEda == 0)
+    if (m_shownDEda == 0 || !lineTakesEdits())
         return;
     // The rate of the date being applied, as the stored line will carry it.
     if (const std::optional<QDate> date = parseTypedDate(typedDateText()))
         m_zeiritu = rateForLineDate(app().session, *date);
     loadRows(number(), m_shownDEda);
+    applyLineChoice(m_shownDEda);
     CalcTotals();
+}
+
+bool LineEntryWindow::showLine(std::int16_t deda) {
+    for (const StoredLine& line : readLines(db(), m_kind, number(), client())) {
+        if (line.deda != deda)
+            continue;
+        fillCombos(line);
+        m_noRecord = false;
+        ShowLineFields(line);
+        return true;
+    }
+    return false;
+}
+
+void LineEntryWindow::Exec(std::int32_t aTorCode, std::int32_t aUDno) {
+    init(1);
+    setClient(aTorCode);
+    m_screen.uketukeDno->setText(QString::number(aUDno));
+    setNumber(aUDno);
+    const std::vector<ChosenLine> chosen = chosenLinesFromTempDno(db());
+    if (chosen.empty()) {
+        closeWindow();
+        return;
+    }
+    const std::vector<LineCreation> made =
+        LineCreator(app().session, m_kind).create(aTorCode, aUDno, chosen);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const LineCreation& creation = made[i];
+        switch (creation.result) {
+        case LineCreation::Result::Created:
+            m_workDate = chosen[i].date.isValid() ? chosen[i].date : app().session.today();
+            break;
+        case LineCreation::Result::AlreadyThere:
+            // The intake line's own line, under its own number.
+            setNumber(creation.number.dno);
+            break;
+        case LineCreation::Result::KeyHeld:
+            ShowAlert(app().ui, creation.message);
+            break;
+        case LineCreation::Result::NoIntake:
+            break;
+        }
+    }
+    ShowTorName();
+    ShowRecord();
 }
 
 void LineEntryWindow::AskSave() {
@@ -369,12 +458,13 @@ void LineEntryWindow::AskSave() {
     m_changed = false;
 }
 
-void LineEntryWindow::applyPending() {
+bool LineEntryWindow::applyPending() {
     if (!m_changed)
-        return;
+        return false;
     cmdUTuika_Click();
     if (m_changed)
         AskSave();
+    return true;
 }
 
 bool LineEntryWindow::DeleteRecord() {
@@ -401,8 +491,31 @@ void LineEntryWindow::onF2() {
 }
 
 void LineEntryWindow::onF6() {
-    if (focusWidget() == m_screen.ebox[0])
-        runStep([this] { pickClient(); });
+    runStep([this] {
+        if (m_rowGrids->pickItem(focusWidget()))
+            return;
+        if (focusWidget() == m_screen.ebox[0])
+            pickClient();
+    });
+}
+
+void LineEntryWindow::onF9() {
+    runStep([this] { printLines(); });
+}
+
+void LineEntryWindow::printLines() {
+    applyPending();
+    output::SeiMitPrintRequest request;
+    request.kind =
+        m_kind == LineKind::Commission ? output::SeiMitKind::Invoice : output::SeiMitKind::Estimate;
+    request.dno = number();
+    request.torCode = client();
+    const ui::Grid& list = *m_screen.lineList;
+    for (int row = list.fixedRows(); row < list.rows(); ++row)
+        request.listedLines.push_back(
+            static_cast<std::int16_t>(ValNum(list.textMatrix(row, LineDEdaCol))));
+    request.showLine = [this](std::int16_t deda) { showLine(deda); };
+    output::printSeiMit(app(), request, this);
 }
 
 void LineEntryWindow::stepNumber(StepDirection direction) {
@@ -579,13 +692,31 @@ void LineEntryWindow::proposeFeeTax() {
 }
 
 void LineEntryWindow::lineBoxLeft(int index) {
-    if (client() == 0 || m_noRecord)
+    if (client() == 0 || m_noRecord || !lineTakesEdits())
         return;
     if (m_screen.uebox[index]->text() != m_focusText)
         m_changed = true;
 }
 
+// The line date is wrong while a shown line's date boxes do not form a
+// date; an empty box is wrong too.
+QWidget* LineEntryWindow::wrongDateBox() const {
+    const auto& u = m_screen.uebox;
+    if (m_noRecord)
+        return nullptr;
+    const double month = ValNum(u[MonthBox]->text());
+    if (ValNum(u[YearBox]->text()) < 1)
+        return u[YearBox];
+    if (month < 1 || month > 12)
+        return u[MonthBox];
+    if (!parseTypedDate(typedDateText()))
+        return u[DayBox];
+    return nullptr;
+}
+
 bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_dateHold.holds(watched, event))
+        return true;
     const auto& u = m_screen.uebox;
     const auto found = std::find(u.begin(), u.end(), watched);
     if (found != u.end()) {
@@ -599,7 +730,7 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         // Down in the client code acts as Enter.
         runStep([this] { clientEntered(); });
         return true;
-    } else if (event->type() == QEvent::MouseButtonDblClick &&
+    } else if (m_kind == LineKind::Commission && event->type() == QEvent::MouseButtonDblClick &&
                (watched == m_screen.ebox[0] || watched == m_screen.ebox[1])) {
         runStep([this] { openClientRegister(); });
         return true;

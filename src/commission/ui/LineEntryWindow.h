@@ -4,8 +4,9 @@
 // showing and loading steps once, recomputes through the line calculator
 // and saves through the line store on every display and every "変更",
 // steps through numbers and clients, and applies a pending edit before it
-// leaves a line. A window of one kind gives its design and the hooks where
-// the kinds differ (the status of the shown line).
+// leaves a line. The rows are edited in the grids (LineRowGrids), F9 prints
+// through the print route, and a wrong line date holds the focus. A window
+// of one kind gives its design and the hooks where the kinds differ.
 #pragma once
 
 #include "commission/core/LineKind.h"
@@ -13,14 +14,21 @@
 #include "commission/core/LineStore.h"
 #include "commission/core/NumberStepping.h"
 #include "commission/ui/LineEntryScreen.h"
+#include "commission/ui/LineRowGrids.h"
+#include "platform/ui/FocusHold.h"
+#include "platform/ui/GridColumn.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
 
 #include <QDate>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace kadrelo::commission {
+
+class LineTabs;
 
 class LineEntryWindow : public AppWindow, public TaskWindow {
     Q_OBJECT
@@ -36,6 +44,10 @@ public:
     // "変更": the line fields applied to the shown line, recomputed and
     // saved; nothing while no line is shown.
     void cmdUTuika_Click();
+    // Creates the lines of the window's kind for the intake lines the
+    // transfer picker left in TempDno and shows the intake's number; closes
+    // the window when no line was chosen.
+    void Exec(std::int32_t aTorCode, std::int32_t aUDno);
 
     const LineEntryScreen& screen() const { return m_screen; }
     bool hasPendingEdit() const { return m_changed; }
@@ -49,31 +61,61 @@ protected:
     // The client and number boxes as the entry points set them.
     void setClient(std::int32_t torCode);
     void setNumber(std::int32_t dno);
-    void setWorkDate(QDate date) { m_workDate = date; }
 
     // The billed or printed status of the shown line (number box colour,
     // tooltip and status caption).
     virtual void showLineStatus(const StoredLine& line) = 0;
+    // Where the kinds differ: the line list's columns, the display combos'
+    // lists (filled by `init`, and for a line shown), whether the shown line
+    // takes edits, and what "変更" stores beside the line's amounts.
+    virtual std::vector<ui::GridColumn> lineListPlan() const;
+    virtual void fillComboLists() {}
+    virtual void fillCombos(const StoredLine& line);
+    virtual bool lineTakesEdits() const { return true; }
+    virtual void applyLineChoice(std::int16_t /*deda*/) {}
+
+    // Opens the stored line `deda` of the shown number in the line fields,
+    // active for editing; false when it is not stored.
+    bool showLine(std::int16_t deda);
+    std::int16_t shownLine() const { return m_shownDEda; }
+    // The number and client boxes, read, and the line date as typed.
+    std::int32_t number() const;
+    std::int32_t client() const;
+    QString typedDateText() const;
+    void markChanged() { m_changed = true; }
+    // The number box of a billed or printed line is pink, else white.
+    void markNumberBox(bool marked);
+    // A pending edit applied, then the question when it is still unsaved;
+    // true when there was one.
+    bool applyPending();
 
     void onF1() override;
     void onF2() override;
     void onF6() override;
+    void onF9() override;
     void onEnter(QWidget& field) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The line list, the advances and the expenses; not the notes and
+    // documents of the intake.
+    QList<ui::Grid*> gridsToCopy() const override;
 
 private:
     void ClearRecord();
     void ClearLineFields();
     void ShowLineFields(const StoredLine& line);
     void loadRows(std::int32_t dno, std::int16_t deda);
-    void fillCombos(const StoredLine& line);
+    RowLine rowLine(std::int32_t dno, std::int16_t deda) const;
+    void showRowSums(const RowSums& sums);
+    // F9: the invoice or estimate of the lines chosen, through the print
+    // route, after a pending edit is applied.
+    void printLines();
+    // The date box to go back to while the line date is wrong.
+    QWidget* wrongDateBox() const;
     void CalcTotals();
     ShownLine lineOnScreen() const;
     void AskSave();
     bool DeleteRecord();
-    // A pending edit applied, then the question when it is still unsaved.
-    void applyPending();
 
     void stepNumber(StepDirection direction);
     void stepClient(StepDirection direction);
@@ -88,10 +130,6 @@ private:
     void proposeFeeTax();
     void showRunningTotal();
 
-    std::int32_t number() const;
-    std::int32_t client() const;
-    QString typedDateText() const;
-
     LineKind m_kind;
     LineEntryScreen m_screen;
     QDate m_workDate; // mWorkDate
@@ -101,6 +139,10 @@ private:
     bool m_changed = false;       // mChanged
     Rate m_zeiritu;               // mZeiritu
     QString m_focusText;          // mFocusText
+    // Gone before the controls, so no late focus event reaches it.
+    std::unique_ptr<LineRowGrids> m_rowGrids;
+    LineTabs* m_lineTabs = nullptr; // SSTab1
+    ui::FocusHold m_dateHold;       // the line date's boxes
 };
 
 } // namespace kadrelo::commission

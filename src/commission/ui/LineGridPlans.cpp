@@ -8,6 +8,7 @@ namespace {
 
 using ui::GridAlignment;
 using ui::GridColumn;
+using ui::ImeMode;
 
 GridColumn hidden(const QString& header) {
     return {1, GridAlignment::Left, header};
@@ -59,9 +60,9 @@ std::vector<GridColumn> lineListColumns() {
 
 std::vector<GridColumn> advanceColumns() {
     return {{500, GridAlignment::Centre, u"削除"_s},
-            {600, GridAlignment::Right, u"コード"_s},
-            {3000, GridAlignment::Left, u"立替内容"_s},
-            {1500, GridAlignment::Right, u"金額"_s},
+            GridColumn(600, GridAlignment::Right, u"コード"_s).typed(ImeMode::Off),
+            GridColumn(3000, GridAlignment::Left, u"立替内容"_s).typed(ImeMode::Hiragana),
+            GridColumn(1500, GridAlignment::Right, u"金額"_s).typed(ImeMode::Off),
             hidden(u"dno"_s),
             hidden(u"deda"_s),
             hidden(u"bcode"_s),
@@ -71,11 +72,12 @@ std::vector<GridColumn> advanceColumns() {
 }
 
 std::vector<GridColumn> expenseColumns() {
+    // The tax cell takes the box but nothing typed over it.
     return {{500, GridAlignment::Centre, u"削除"_s},
-            {500, GridAlignment::Right, u"コード"_s},
-            {2000, GridAlignment::Left, u"内容"_s},
-            {1000, GridAlignment::Right, u"金額"_s},
-            {500, GridAlignment::Right, u"区分"_s},
+            GridColumn(500, GridAlignment::Right, u"コード"_s).typed(ImeMode::Off),
+            GridColumn(2000, GridAlignment::Left, u"内容"_s).typed(ImeMode::Hiragana),
+            GridColumn(1000, GridAlignment::Right, u"金額"_s).typed(ImeMode::Off),
+            GridColumn(500, GridAlignment::Right, u"区分"_s).typed(ImeMode::Off),
             {1000, GridAlignment::Right, u"税額"_s},
             hidden(u"dno"_s),
             hidden(u"deda"_s),

@@ -1,11 +1,9 @@
 #include "commission/ui/newJutaku_frm.h"
 
-#include "commission/core/LineCreation.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/ui/AppContext.h"
-#include "startup/ui/Dialogs.h"
 
 #include <QLabel>
 
@@ -22,18 +20,9 @@ const LineEntryDesign CommissionDesign{.title = u"受託入力"_s,
                                        .twinCaption = u"見積No"_s,
                                        .dateCaption = u"受託日"_s,
                                        .closeCaption = u"受託を閉じる"_s,
+                                       .printCaption = u"個別請求書印刷(F9)"_s,
                                        .helpToolTip = u"受託入力のヘルプを表示します　(F12)"_s,
                                        .backColour = &Session::gColorJutaku};
-
-// The number box of a billed line.
-const QColor BilledColour{0xFF, 0xC0, 0xC0};
-
-void setBoxColour(QWidget& box, const QColor& colour) {
-    QPalette palette = box.palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    box.setPalette(palette);
-}
 
 } // namespace
 
@@ -57,39 +46,6 @@ void newJutaku_frm::JExec(std::int32_t aTorCode, std::int32_t aUDno, std::int32_
     ShowRecord();
 }
 
-void newJutaku_frm::Exec(std::int32_t aTorCode, std::int32_t aUDno) {
-    init(1);
-    setClient(aTorCode);
-    screen().uketukeDno->setText(QString::number(aUDno));
-    setNumber(aUDno);
-    const std::vector<ChosenLine> chosen = chosenLinesFromTempDno(db());
-    if (chosen.empty()) {
-        closeWindow();
-        return;
-    }
-    const std::vector<LineCreation> made =
-        LineCreator(app().session, LineKind::Commission).create(aTorCode, aUDno, chosen);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const LineCreation& creation = made[i];
-        switch (creation.result) {
-        case LineCreation::Result::Created:
-            setWorkDate(chosen[i].date.isValid() ? chosen[i].date : app().session.today());
-            break;
-        case LineCreation::Result::AlreadyThere:
-            // The intake line's commission, under its own number.
-            setNumber(creation.number.dno);
-            break;
-        case LineCreation::Result::KeyHeld:
-            ShowAlert(app().ui, creation.message);
-            break;
-        case LineCreation::Result::NoIntake:
-            break;
-        }
-    }
-    ShowTorName();
-    ShowRecord();
-}
-
 void newJutaku_frm::enter(const TaskEntry& entry) {
     if (const auto* e = std::get_if<entries::EtcExec>(&entry)) {
         runStep([&] { EtcExec(e->aTorCode, e->aDno); });
@@ -108,11 +64,11 @@ void newJutaku_frm::showLineStatus(const StoredLine& line) {
     const QString paidText = formatDisplay(paid, u"0");
     const bool hasPaid = paid != Currency();
     if (line.billed) {
-        setBoxColour(number, BilledColour);
+        markNumberBox(true);
         screen().status->setText(hasPaid ? u"(請求済 入金: %1有)"_s.arg(paidText) : u"(請求済)"_s);
         number.setToolTip(u"%1請求書発行済"_s.arg(line.billingYear));
     } else {
-        setBoxColour(number, Qt::white);
+        markNumberBox(false);
         screen().status->setText(hasPaid ? u"(入金: %1有り)"_s.arg(paidText) : QString());
         number.setToolTip({});
     }

@@ -21,10 +21,6 @@ public:
     using LineEntryWindow::init;
     void EtcExec(std::int32_t aTorCode, std::int32_t aDno);
     void JExec(std::int32_t aTorCode, std::int32_t aUDno, std::int32_t aMDno, std::int32_t aJDno);
-    // Creates the commissions of the lines the transfer picker left in
-    // TempDno and shows the intake's number; closes the window when no
-    // line was chosen.
-    void Exec(std::int32_t aTorCode, std::int32_t aUDno);
 
     void enter(const TaskEntry& entry) override;
 

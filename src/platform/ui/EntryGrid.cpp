@@ -37,12 +37,12 @@ EntryGrid::EntryGrid(QWidget* parent) : Grid(parent), m_editor(new GridCellEdito
             });
     connect(m_editor, &GridCellEditor::moveUpRequested, this, [this](int row, int col) {
         Q_EMIT stepped(row, col);
-        if (row > fixedRows())
+        if (!m_ownerMovesBox && row > fixedRows())
             place(row - 1, m_stepColumn);
     });
     connect(m_editor, &GridCellEditor::moveDownRequested, this, [this](int row, int col) {
         Q_EMIT stepped(row, col);
-        if (row < rows() - 1)
+        if (!m_ownerMovesBox && row < rows() - 1)
             place(row + 1, m_stepColumn);
     });
     connect(this, &Grid::cellClicked, this, [this](int row, int col) {
@@ -130,7 +130,7 @@ void EntryGrid::clickCell(int row, int col) {
 void EntryGrid::handleEnter(int row, int col, const QString& text) {
     Q_EMIT entered(row, col, text);
     // The owner may have refilled the grid or sent the focus elsewhere.
-    if (m_editor->isHidden() || row >= rows())
+    if (m_ownerMovesBox || m_editor->isHidden() || row >= rows())
         return;
     moveOn(row, col);
 }

@@ -56,6 +56,9 @@ public:
     void setWriteCheck(GridCellEditor::CommitCheck check) { m_writeCheck = std::move(check); }
     // The owner decides whether a click counts and calls clickCell itself.
     void setOwnerHandlesClicks(bool owner) { m_ownerHandlesClicks = owner; }
+    // The owner places the box after Enter, Up and Down: the grid reports
+    // them (entered, stepped) and leaves the box where it is.
+    void setOwnerMovesBox(bool owner) { m_ownerMovesBox = owner; }
 
     GridCellEditor& editor() const { return *m_editor; }
 
@@ -104,6 +107,7 @@ private:
     bool m_addsLines = false;
     bool m_endsOnBlankLine = false;
     bool m_ownerHandlesClicks = false;
+    bool m_ownerMovesBox = false;
 };
 
 } // namespace kadrelo::ui

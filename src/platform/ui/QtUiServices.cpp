@@ -126,6 +126,10 @@ bool QtUiServices::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+bool QtUiServices::openLocalFile(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 bool QtUiServices::startAccessory(Accessory accessory) {
     return m_accessories.start(accessory);
 }

@@ -47,6 +47,7 @@ public:
                          const QString& filter) override;
 
     bool openUrl(const QUrl& url) override;
+    bool openLocalFile(const QString& path) override;
     bool startAccessory(Accessory accessory) override;
     void showHelp(int contextId) override;
 

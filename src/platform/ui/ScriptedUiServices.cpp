@@ -36,6 +36,8 @@ QString callName(ScriptedUiServices::CallKind kind) {
         return u"saveFileName"_s;
     case Kind::OpenUrl:
         return u"openUrl"_s;
+    case Kind::OpenLocalFile:
+        return u"openLocalFile"_s;
     case Kind::StartAccessory:
         return u"startAccessory"_s;
     case Kind::ShowHelp:
@@ -164,6 +166,11 @@ QString ScriptedUiServices::saveFileName(QWidget*, const QString& caption, const
 
 bool ScriptedUiServices::openUrl(const QUrl& url) {
     record(CallKind::OpenUrl, {url.toString()});
+    return m_outsideStepsSucceed;
+}
+
+bool ScriptedUiServices::openLocalFile(const QString& path) {
+    record(CallKind::OpenLocalFile, {path});
     return m_outsideStepsSucceed;
 }
 

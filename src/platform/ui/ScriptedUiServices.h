@@ -26,6 +26,7 @@ public:
         OpenFileName,
         SaveFileName,
         OpenUrl,
+        OpenLocalFile,
         StartAccessory,
         ShowHelp,
     };
@@ -48,7 +49,8 @@ public:
     void queueModalResult(int resultCode);
     void queueModal(ModalScript script) { m_modalScripts.push_back(std::move(script)); }
 
-    // What openUrl and startAccessory report (true unless a test says not).
+    // What openUrl, openLocalFile and startAccessory report (true unless a
+    // test says not).
     void setOutsideStepsSucceed(bool succeed) { m_outsideStepsSucceed = succeed; }
 
     const std::vector<Call>& calls() const { return m_calls; }
@@ -78,6 +80,7 @@ public:
                          const QString& filter) override;
 
     bool openUrl(const QUrl& url) override;
+    bool openLocalFile(const QString& path) override;
     bool startAccessory(Accessory accessory) override;
     void showHelp(int contextId) override;
 

@@ -54,6 +54,9 @@ public:
 
     // A file with its associated program, a web page or a mailto address.
     virtual bool openUrl(const QUrl& url) = 0;
+    // A file on this machine with its associated program; the path is taken
+    // as a file name, never as an address.
+    virtual bool openLocalFile(const QString& path) = 0;
     virtual bool startAccessory(Accessory accessory) = 0;
     // The help page of a context number.
     virtual void showHelp(int contextId) = 0;

@@ -1,0 +1,52 @@
+// The tab control `SSTab1` of the line-entry windows: page 0 the shown
+// line, page 1 "備考" the intake's notes, page 2 "資料" its documents. The
+// line fields are the window's own controls standing where the pages lie,
+// so page 0 is empty and those controls are hidden while another page is
+// chosen. Before the page changes the window applies its pending edit.
+#pragma once
+
+#include "commission/ui/IntakeNotesPanel.h"
+
+#include <QTabWidget>
+
+#include <functional>
+#include <vector>
+
+namespace kadrelo::commission {
+
+class IntakeDocumentsPanel;
+
+class LineTabs : public QTabWidget {
+    Q_OBJECT
+
+public:
+    struct Design {
+        QString lineCaption; // "受託" / "見積"
+        IntakeSource intake;
+        IntakeNotesPanel::DateProposal firstNoteDate;
+        std::function<void()> beforePageChange;
+        QWidget* lineFocus = nullptr; // takes the focus when page 0 is chosen
+    };
+
+    enum Page { LinePage = 0, NotesPage = 1, DocumentsPage = 2 };
+
+    // Made on `window`; place it over the line fields.
+    LineTabs(AppContext& app, QWidget& window, Design design);
+
+    IntakeNotesPanel& notes() const { return *m_notes; }
+    IntakeDocumentsPanel& documents() const { return *m_documents; }
+
+private:
+    void pageChosen(int page);
+    // The window's controls lying on the pages' area.
+    std::vector<QWidget*> lineFields() const;
+
+    QWidget& m_window;
+    Design m_design;
+    IntakeNotesPanel* m_notes;
+    IntakeDocumentsPanel* m_documents;
+    std::vector<QWidget*> m_hiddenFields;
+    int m_page = LinePage;
+};
+
+} // namespace kadrelo::commission
