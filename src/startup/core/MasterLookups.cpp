@@ -82,6 +82,14 @@ Currency BNaiyoGaku(const db::Database& db, std::int32_t bcode, std::int32_t cod
         .toCurrency();
 }
 
+Currency BTatekaeGaku(const db::Database& db, std::int32_t bcode, std::int32_t code,
+                      std::int16_t kubun) {
+    return db
+        .scalar(u"SELECT SUM(Gaku) FROM BTatekae WHERE BCode = ? AND Code = ? AND Kubun = ?"_s,
+                {bcode, code, kubun})
+        .toCurrency();
+}
+
 RenewalPeriod BNaiyoKosin(const db::Database& db, std::int32_t bcode, std::int32_t code,
                           std::int16_t kubun) {
     const db::Recordset rs =

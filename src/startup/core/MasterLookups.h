@@ -45,6 +45,9 @@ QString BNaiyoName(const db::Database& db, std::int32_t bcode, std::int32_t code
 // The standard fee; 0 when none.
 Currency BNaiyoGaku(const db::Database& db, std::int32_t bcode, std::int32_t code,
                     std::int16_t kubun);
+// The sum of the content's default advances; 0 when it has none.
+Currency BTatekaeGaku(const db::Database& db, std::int32_t bcode, std::int32_t code,
+                      std::int16_t kubun);
 
 struct RenewalPeriod {
     std::int16_t kosinN = 0; // years
