@@ -6,6 +6,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include "platform/ui/WindowFrame.h"
+#include "platform/ui/WorkWindow.h"
 
 #include <QWidget>
 
@@ -51,6 +52,19 @@ std::vector<QWidget*> WindowRegistry::loadedWindows() const {
 
 bool WindowRegistry::anyWorkWindowOpen() const {
     return anyOpen(WindowKind::Work);
+}
+
+void WindowRegistry::noteActivated(QWidget* window) {
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return window && entry.window == window;
+    });
+    if (found == m_entries.end() || found->kind != WindowKind::Work || window == m_activeWork)
+        return;
+    const bool afterAnother = m_workActivated;
+    m_activeWork = window;
+    m_workActivated = true;
+    if (auto* work = qobject_cast<WorkWindow*>(window); work && afterAnother)
+        work->activatedAfterAnother();
 }
 
 bool WindowRegistry::closeAll() {

@@ -2,7 +2,8 @@
 // instance of each class, and numbered further instances ("受託入力 1",
 // "受託入力 2", …). It tells work windows from menu screens and pickers, so
 // the shell can bring the menu screen back when the last work window
-// closes, and it closes everything when the main window closes.
+// closes, and it closes everything when the main window closes. It also
+// tells a work window when it has become the active one after another.
 #pragma once
 
 #include <QObject>
@@ -46,6 +47,14 @@ public:
     std::vector<QWidget*> loadedWindows() const;
     bool anyWorkWindowOpen() const;
 
+    // The shell's word that the window became the active window of the main
+    // window. A work window that takes over from another work window (one
+    // that may have closed meanwhile) hears it through
+    // WorkWindow::activatedAfterAnother; the same window activated again
+    // (after a dialog, the help or another program) and menu screens and
+    // pickers do not count. Null and unregistered windows are ignored.
+    void noteActivated(QWidget* window);
+
     // Closes every window, hidden pickers included, without bringing the
     // menu screen back. False when a window refused to close; the windows
     // that did close stay closed.
@@ -75,6 +84,9 @@ private:
 
     std::vector<Entry> m_entries;
     std::map<QString, int> m_furtherCounts;
+    // The work window active last, and whether any has been active before.
+    QPointer<QWidget> m_activeWork;
+    bool m_workActivated = false;
     bool m_closingAll = false;
     bool m_menuCheckPending = false;
 };

@@ -4,8 +4,10 @@
 // wherever the focus is, Ctrl+Shift+E copies its grids, Ctrl+Shift+D, N, K
 // and M start the accessory programs, and Enter and Up move between the
 // fields by tab index (Tab and Shift+Tab too where a window asks for it).
-// It colours the field with the focus, selects a box's text on entry, and
-// tells the shell when it has closed, for the return to the menu screen.
+// It colours the field with the focus, selects a box's text on entry,
+// tells the shell when it has closed, for the return to the menu screen,
+// and hears from the window registry when it has become the active work
+// window after another one.
 #pragma once
 
 #include "platform/ui/FocusColours.h"
@@ -54,6 +56,12 @@ public:
     // The size the window's twips layout gives, so the MDI frame fits it.
     QSize sizeHint() const override;
 
+    // The registry's word that the window has become the active work window
+    // after another one (which may have closed). A modal dialog, the help
+    // window or another program taking the focus and giving it back is no
+    // such change.
+    void activatedAfterAnother() { onActivatedAfterAnother(); }
+
 Q_SIGNALS:
     // The window has accepted to close.
     void closed();
@@ -70,6 +78,8 @@ protected:
     virtual void onF9() {}
     virtual void onF10() {}
     virtual void onF12();
+
+    virtual void onActivatedAfterAnother() {}
 
     // Enter and Up in a field that moves on them. By default the box is cut
     // to its maximum length and the focus moves on or back by tab index; a

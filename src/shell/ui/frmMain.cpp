@@ -259,6 +259,7 @@ void frmMain::closeMenuScreen(Unload unload) {
 void frmMain::subWindowActivated() {
     ShowChildList(*this);
     if (QMdiSubWindow* active = m_area->activeSubWindow()) {
+        m_app.windows.noteActivated(active->widget());
         if (auto* screen = qobject_cast<MenuScreen*>(active->widget()))
             screen->activate();
     }

@@ -29,6 +29,11 @@ void fill(QComboBox& combo, const std::vector<ComboItem>& items) {
 
 } // namespace
 
+void ComboFillItems(QComboBox& combo, const std::vector<ComboItem>& items) {
+    ui::ComboClear(combo);
+    fill(combo, items);
+}
+
 void ComboFill(const db::Database& db, const QString& sql, QComboBox& combo,
                const db::Params& params) {
     ui::ComboClear(combo);

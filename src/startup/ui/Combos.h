@@ -4,9 +4,12 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "startup/core/ComboItems.h"
 
 #include <QString>
 #include <QStringView>
+
+#include <vector>
 
 class QComboBox;
 
@@ -20,6 +23,8 @@ void ComboFill(const db::Database& db, const QString& sql, QComboBox& combo,
 // Code order, so a window names the table and holds no query. A name that
 // is not such a table raises db::DbError.
 void ComboFillCodes(const db::Database& db, QStringView table, QComboBox& combo);
+// Refills the combo with items a core has read.
+void ComboFillItems(QComboBox& combo, const std::vector<ComboItem>& items);
 // Refills the combo from a query yielding Code, Kubun and Namae.
 void ComboFillKubun(const db::Database& db, const QString& sql, QComboBox& combo,
                     const db::Params& params = {});
