@@ -4,6 +4,27 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::payments {
 
+namespace {
+
+// The slips that pay a line of Jutaku `alias`, under the name "paid".
+QString paidSlipsCondition(QStringView alias) {
+    // The client term is kept off the slip index on TorCode (SQLite's unary
+    // +), so a line's slips are found through the index on UDno: a client
+    // with thousands of slips otherwise makes each of its lines read them all.
+    return u"paid.UDno IN (%1.UDno, %1.Dno) AND +paid.TorCode = %1.TorCode AND paid.DelF = 0"_s.arg(
+        alias);
+}
+
+// One aggregate over the paying slips of line `dno`/`deda`.
+db::Value overPaidSlips(const db::Database& db, QStringView aggregate, std::int32_t dno,
+                        std::int16_t deda) {
+    return db.scalar(u"SELECT (SELECT %1 FROM Dny AS paid WHERE %2) FROM Jutaku AS j "
+                     u"WHERE j.Dno = ? AND j.DEda = ?"_s.arg(aggregate, paidSlipsCondition(u"j")),
+                     {dno, deda});
+}
+
+} // namespace
+
 QString billedWithoutTaxExpression(QStringView alias) {
     return u"(IFNULL(%1.Hosyuu, 0) + IFNULL(%1.Tatekae, 0) + IFNULL(%1.Keihi, 0) + "
            u"IFNULL(%1.NZKeihi, 0) + IFNULL(%1.Nebiki, 0) - IFNULL(%1.Gensen, 0))"_s.arg(alias);
@@ -18,19 +39,16 @@ QString billedAmountExpression(QStringView alias) {
 }
 
 QString paidToDateExpression(QStringView alias) {
-    // The client term is kept off the slip index on TorCode (SQLite's unary
-    // +), so a line's slips are found through the index on UDno: a client
-    // with thousands of slips otherwise makes each of its lines read them all.
-    return u"(SELECT IFNULL(SUM(paid.Gaku), 0) FROM Dny AS paid WHERE paid.UDno IN (%1.UDno, "
-           u"%1.Dno) AND +paid.TorCode = %1.TorCode AND paid.DelF = 0)"_s.arg(alias);
+    return u"(SELECT IFNULL(SUM(paid.Gaku), 0) FROM Dny AS paid WHERE %1)"_s.arg(
+        paidSlipsCondition(alias));
 }
 
 Currency PaidToDate(const db::Database& db, std::int32_t dno, std::int16_t deda) {
-    return db
-        .scalar(u"SELECT %1 FROM Jutaku AS j WHERE j.Dno = ? AND j.DEda = ?"_s.arg(
-                    paidToDateExpression(u"j")),
-                {dno, deda})
-        .toCurrency();
+    return overPaidSlips(db, u"IFNULL(SUM(paid.Gaku), 0)", dno, deda).toCurrency();
+}
+
+QDate LastPaidDate(const db::Database& db, std::int32_t dno, std::int16_t deda) {
+    return overPaidSlips(db, u"MAX(paid.Hizuke)", dno, deda).toDate();
 }
 
 } // namespace kadrelo::payments

@@ -14,6 +14,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -34,5 +35,7 @@ QString paidToDateExpression(QStringView alias);
 
 // Of commission line `dno`/`deda`; 0 when the line does not exist.
 Currency PaidToDate(const db::Database& db, std::int32_t dno, std::int16_t deda);
+// The latest payment date of the slips PaidToDate sums; invalid when none.
+QDate LastPaidDate(const db::Database& db, std::int32_t dno, std::int16_t deda);
 
 } // namespace kadrelo::payments

@@ -1,9 +1,9 @@
 // The receipt of a payment slip in both settings: the cells it writes, the
 // retainer line, rows kept by the lines' places, the slips that print
-// nothing, and the slip that pays its commission in full.
+// nothing, and the slip that pays its commission in full, which gets the
+// commission's receipt.
 #include "ReceiptFixture.h"
 
-#include "output/core/ExError.h"
 #include "output/core/Receipts.h"
 #include "output/core/SlipReceipt.h"
 
@@ -116,24 +116,24 @@ TEST_F(SlipReceiptTest, SlipWindowReceiptIsWrittenOnTheTemplateAndClosed) {
     EXPECT_FALSE(sheet.contains(u"D22"_s)) << sheet.toStdString();
 }
 
-TEST_F(SlipReceiptTest, FullPaymentAsksForTheCommissionReceipt) {
-    db().execute(u"INSERT INTO Jutaku (Dno, DEda, UDno, TorCode, Hosyuu, Zei) "
-                 u"VALUES (17, 1, 17, 5, ?, ?)"_s,
+TEST_F(SlipReceiptTest, FullPaymentPrintsTheCommissionReceipt) {
+    db().execute(u"INSERT INTO Jutaku (Dno, DEda, UDno, TorCode, BCode, Code, Kubun, Hosyuu, Zei) "
+                 u"VALUES (17, 1, 17, 5, 1, 1, 0, ?, ?)"_s,
                  {Currency::fromYen(45455), Currency::fromYen(4545)});
     addLine(1, 30000, u"x"_s);
     addLine(2, 20000, u"y"_s);
-    try {
-        slipWindowReceipt(session, ex, 1);
-        FAIL() << "the commission receipt was not asked for";
-    } catch (const ExError& error) {
-        EXPECT_EQ(error.description(), u"準備中"_s);
-    }
-    EXPECT_EQ(engine.opened, 0);
-    EXPECT_TRUE(printer.documents.empty());
+    slipWindowReceipt(session, ex, 1);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const QString sheet = QString::fromUtf8(printer.documents[0].pdf);
+    for (const QString& line : {u"A9 \"建設業許可\""_s, u"I9 45455"_s, u"I19 4545"_s,
+                                u"I28 50000"_s, u"L30 \"2015年04月01日\""_s})
+        EXPECT_TRUE(sheet.contains(line)) << line.toStdString() << "\n" << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"D21"_s)) << sheet.toStdString();
 
     // The case payment window's slip receipt prints the slip all the same.
     PrtRyosyuDny(session, ex, 1);
-    EXPECT_EQ(printer.documents.size(), 1u);
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_TRUE(QString::fromUtf8(printer.documents[1].pdf).contains(u"D21 \"現金\""_s));
 }
 
 } // namespace
