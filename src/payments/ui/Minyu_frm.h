@@ -1,0 +1,107 @@
+// The unpaid-case list "未入金Kadrelo": the billed commission lines up to a
+// date, for one client or all, each with its billed amount, what has been
+// received for it and what is still open; by default only the lines still
+// open. "表示" lists, F1 clears, F7 sends the clients of the open lines to
+// address labels, F8 exports, F9 prints on the template "未入金Kadrelo一覧".
+// A click on a commission number opens the commission window, one on a
+// received amount the payments behind it. Closing it closes the windows it
+// may have opened, each through its own closing.
+#pragma once
+
+#include "payments/ui/ProgressLabel.h"
+#include "startup/ui/AppWindow.h"
+#include "startup/ui/TaskWindow.h"
+
+#include <QDate>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace kadrelo::ui {
+class ClickableImage;
+class Grid;
+class ShiftJisLineEdit;
+} // namespace kadrelo::ui
+
+namespace kadrelo {
+
+class Minyu_frm : public AppWindow, public TaskWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextId = 10055;
+
+    // The boxes of the eBox array.
+    enum Box { YearBox, MonthBox, DayBox, ClientBox, BoxCount };
+
+    explicit Minyu_frm(AppContext& app, QWidget* parent = nullptr);
+
+    // Today is the opening date and the default limit; nothing is listed.
+    void init();
+    void init(const TaskArgument& argument) override;
+
+    // "表示": the lines for the limit, client and check box as they stand.
+    void showList();
+
+    ui::ShiftJisLineEdit& box(Box index) const { return *m_eBox[index]; }
+    QLabel& sWeekDay() const { return *m_sWeekDay; }
+    QLabel& sTorNamae() const { return *m_sTorNamae; }
+    QLabel& sSime() const { return *m_sSime; }
+    QLabel& message() const { return *m_message; }
+    QCheckBox& check1() const { return *m_check1; }
+    ui::Grid& list() const { return *m_list; }
+    QPushButton& showButton() const { return *m_showButton; }
+
+protected:
+    void onF1() override;
+    void onF6() override;
+    void onF7() override;
+    void onF8() override;
+    void onF9() override;
+    void onEnter(QWidget& field) override;
+    QList<ui::Grid*> gridsToCopy() const override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildScreen();
+    void clearScreen();
+    void resetGrid();
+    void enterBox(Box index);
+    void clientEntered();
+    void pickClient();
+    void listClicked(int row, int col);
+    void openPayments(int row);
+    void sendToLabels();
+    void exportList();
+    void printList();
+    std::vector<QStringList> gridRows() const;
+    std::int32_t clientCode() const;
+    QString typedLimit() const;
+    std::optional<QDate> limit() const;
+    QString clientHeading() const;
+
+    std::array<ui::ShiftJisLineEdit*, BoxCount> m_eBox{};
+    QLabel* m_sWeekDay = nullptr;
+    QLabel* m_sTorNamae = nullptr;
+    QLabel* m_sSime = nullptr;
+    QLabel* m_message = nullptr;
+    QCheckBox* m_check1 = nullptr;
+    ui::Grid* m_list = nullptr;
+    ui::ClickableImage* m_clientPicker = nullptr;
+    ui::ClickableImage* m_helpImage = nullptr;
+    QPushButton* m_showButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QPushButton* m_labelButton = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    std::optional<payments::ProgressLabel> m_progress;
+    QDate m_openedOn;
+};
+
+} // namespace kadrelo
