@@ -1,7 +1,7 @@
 // The label-sheet layout window: the layout in use shown at opening, a new
 // layout saved as the only one in use, a saved layout brought back by its
-// number or through the picker, the margin boxes' Enter rule, and closing
-// without a save.
+// number or through the picker, the margin boxes' Enter rule, closing
+// without a save, and the drawing of four labels clear of the controls.
 #include "output/core/LabelLayoutStore.h"
 #include "output/ui/DMLabelSet_frm.h"
 #include "output/ui/HelpDMlist_frm.h"
@@ -12,6 +12,7 @@
 #include "support/TableRows.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -167,3 +168,26 @@ TEST_F(DMLabelSetFrmTest, ClosingWithoutSavingWritesNothing) {
 }
 
 } // namespace
+
+TEST_F(DMLabelSetFrmTest, TheLabelDrawingIsPaintedClearOfEveryControl) {
+    open();
+    auto* diagram = window->findChild<QWidget*>(u"LabelDiagram"_s);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_TRUE(diagram->isVisible());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control == diagram || control->parentWidget() != window.get() || !control->isVisible())
+            continue;
+        EXPECT_FALSE(control->geometry().intersects(diagram->geometry()))
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    // Something besides the background is drawn: the labels and arrows.
+    QImage image(diagram->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    diagram->render(&image, {}, {}, QWidget::DrawChildren);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(inked, image.width() * image.height() / 20);
+}
