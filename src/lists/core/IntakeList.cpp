@@ -1,5 +1,6 @@
 #include "lists/core/IntakeList.h"
 
+#include "lists/core/CaseLineJoins.h"
 #include "startup/core/ClientLookups.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
@@ -9,12 +10,6 @@ using namespace Qt::StringLiterals;
 namespace kadrelo::lists {
 
 namespace {
-
-// The first row of `table` made from the intake line, in key order.
-QString firstOfLine(QStringView table, QStringView alias, QStringView keyOrder) {
-    return u" LEFT JOIN %1 AS %2 ON %2.rowid = (SELECT rowid FROM %1 WHERE UDno = u.Dno"
-           u" AND DEda = u.Eda ORDER BY %3 LIMIT 1)"_s.arg(table, alias, keyOrder);
-}
 
 QString numberText(const db::Value& value) {
     return value.isNull() ? QString() : QString::number(value.toLong());

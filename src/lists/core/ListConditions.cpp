@@ -10,6 +10,15 @@ DateRange readDateRange(QStringView startText, QStringView endText) {
     return {parseTypedDate(startText), parseTypedDate(endText)};
 }
 
+DateRange shiftedRange(const DateRange& range, int days) {
+    DateRange shifted;
+    if (range.start)
+        shifted.start = range.start->addDays(days);
+    if (range.end)
+        shifted.end = range.end->addDays(days);
+    return shifted;
+}
+
 std::optional<SqlFragment> dateRangeCondition(QStringView field, const DateRange& range) {
     SqlFragment fragment;
     QStringList parts;

@@ -28,6 +28,9 @@ struct DateRange {
 
 // Reads "year/month/day" texts as the boxes give them (2015/4/1).
 DateRange readDateRange(QStringView startText, QStringView endText);
+// Both sides moved by `days`: a range of a date one day after a stored
+// field becomes a range of the field itself, which its index serves.
+DateRange shiftedRange(const DateRange& range, int days);
 
 // `field` on or after the start and on or before the end, as far as each
 // side is set; nothing when neither is. `field` is a column name of the

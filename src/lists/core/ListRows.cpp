@@ -5,7 +5,11 @@
 namespace kadrelo::lists {
 
 void ListRow::setDate(int col, QDate date) {
-    m_texts[col] = gridDateText(date);
+    setDate(col, date, gridDateText(date));
+}
+
+void ListRow::setDate(int col, QDate date, const QString& text) {
+    m_texts[col] = text;
     m_dates[col] = date;
 }
 

@@ -23,6 +23,8 @@ public:
     void set(int col, const QString& text) { m_texts[col] = text; }
     // "yy/mm/dd", or empty when there is no date.
     void setDate(int col, QDate date);
+    // The date shown as `text`.
+    void setDate(int col, QDate date, const QString& text);
 
     void appendTo(ListRows& rows);
 

@@ -6,8 +6,12 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
 
@@ -16,14 +20,29 @@ BusinessCombos::BusinessCombos(const db::Database& db, QComboBox& category, QCom
     : QObject(parent), m_db(db), m_category(category), m_content(content), m_design(design) {
     for (QComboBox* box : {&m_category, &m_content}) {
         box->setEditable(true);
+        // Typing completes nothing where it is not to choose.
+        if (m_design.variant != ComboVariant::Frame)
+            box->setCompleter(nullptr);
         box->installEventFilter(this);
         connect(box->lineEdit(), &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { typed(*box, text); });
     }
 }
 
+void BusinessCombos::fill(const QString& sql, QComboBox& box, bool kinds,
+                          const db::Params& params) {
+    if (kinds)
+        ComboFillKubun(m_db, sql, box, params);
+    else
+        ComboFill(m_db, sql, box, params);
+    if (m_design.allItem && box.count() > 0) {
+        box.insertItem(0, u"全て"_s, 0);
+        box.setCurrentIndex(-1);
+    }
+}
+
 void BusinessCombos::fillCategories() {
-    ComboFill(m_db, categoryComboQuery(), m_category);
+    fill(categoryComboQuery(), m_category, false);
 }
 
 void BusinessCombos::clear() {
@@ -53,6 +72,12 @@ void BusinessCombos::pickContaining(QComboBox& box, const QString& text, int cur
 }
 
 void BusinessCombos::typed(QComboBox& box, const QString& text) {
+    if (m_design.variant == ComboVariant::Clearing)
+        return;
+    if (m_design.variant == ComboVariant::Search) {
+        box.showPopup();
+        return;
+    }
     const int cursor = box.lineEdit()->cursorPosition();
     if (&box == &m_content)
         fillContents(ContentOrder::ByName);
@@ -61,8 +86,39 @@ void BusinessCombos::typed(QComboBox& box, const QString& text) {
 
 void BusinessCombos::fillContents(ContentOrder order) {
     const QString text = m_content.currentText();
-    ComboFillKubun(m_db, contentComboQuery(order), m_content, {ui::CboData(m_category)});
+    fill(contentComboQuery(order), m_content, true, {ui::CboData(m_category)});
     m_content.setEditText(text);
+}
+
+void BusinessCombos::listContentsOfCategory() {
+    fill(contentComboQuery(ContentOrder::ByUse), m_content, true, {ui::CboData(m_category)});
+}
+
+void BusinessCombos::clearingEntered(QComboBox& box) {
+    emptyBox(box);
+    if (&box == &m_category) {
+        emptyBox(m_content);
+        return;
+    }
+    if (ui::CboData(m_category) == 0) {
+        ui::ComboClear(m_content);
+        return;
+    }
+    listContentsOfCategory();
+    m_content.showPopup();
+}
+
+void BusinessCombos::categoryLeft(Qt::FocusReason reason) {
+    if (m_category.currentIndex() < 0)
+        return;
+    listContentsOfCategory();
+    if (reason == Qt::MouseFocusReason) {
+        // After the click has given its target the focus, so the click
+        // does not act there.
+        QTimer::singleShot(0, &m_content, [this] { m_content.setFocus(Qt::OtherFocusReason); });
+    } else {
+        m_content.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void BusinessCombos::categoryEntered() {
@@ -98,6 +154,11 @@ void BusinessCombos::contentEntered() {
 }
 
 void BusinessCombos::enter(QComboBox& box, QWidget& onward) {
+    if (m_design.variant == ComboVariant::Search) {
+        box.hidePopup();
+        onward.setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool unmatched = !box.currentText().isEmpty() && box.currentIndex() < 0;
     if (&box == &m_category && unmatched) {
         box.showPopup();
@@ -113,21 +174,35 @@ bool BusinessCombos::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (!box)
         return false;
+    const bool frame = m_design.variant == ComboVariant::Frame;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (box == &m_category)
+    case QEvent::FocusIn: {
+        // Coming back from its own list or from another window is no entry.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        if (m_design.variant == ComboVariant::Clearing)
+            clearingEntered(*box);
+        else if (frame && box == &m_category)
             categoryEntered();
-        else
+        else if (frame)
             contentEntered();
         break;
-    case QEvent::FocusOut:
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
         if (m_design.closeOnLeave)
             box->hidePopup();
+        if (m_design.variant == ComboVariant::Search && box == &m_category)
+            categoryLeft(reason);
         break;
+    }
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             emptyBox(*box);
-            if (m_design.dropOnDelete)
+            if (frame && m_design.dropOnDelete)
                 box->showPopup();
             return true;
         }

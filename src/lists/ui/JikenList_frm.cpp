@@ -2,6 +2,8 @@
 
 #include "lists/core/CaseLedgerList.h"
 #include "lists/core/JutakuSuu.h"
+#include "lists/core/ListConditionTexts.h"
+#include "lists/ui/ListPrint.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "startup/ui/AppContext.h"
@@ -44,7 +46,7 @@ ListWindowDesign design() {
                 column(1, GridAlignment::Left, u"kubun"_s),
                 column(1, GridAlignment::Left, u"deda"_s),
             },
-            {/*dropOnDelete=*/false, /*closeOnLeave=*/true},
+            {.dropOnDelete = false, .closeOnLeave = true},
             /*emptyInvalidRange=*/true};
 }
 
@@ -106,6 +108,17 @@ void JikenList_frm::countEntered(int row, const QString& text) {
 void JikenList_frm::moveCountEditor(int row) {
     if (row >= 1 && row < list().rows())
         m_countEditor->place(row, LedgerCount);
+}
+
+void JikenList_frm::ExportList() {
+    exportList(app(), list(), u"Kadrelo一覧表"_s, categoryOnScreen(),
+               labelledRangeText(u"受託日: "_s, rangeTextOnScreen()));
+}
+
+void JikenList_frm::PrintList() {
+    printList(
+        app(), *this, list(), *screen().message, jikenListLayout(),
+        {baseDate(), categoryOnScreen(), labelledRangeText(u"受託日: "_s, rangeTextOnScreen())});
 }
 
 } // namespace kadrelo

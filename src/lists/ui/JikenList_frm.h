@@ -26,6 +26,8 @@ public:
 protected:
     lists::ListRows query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
+    void ExportList() override;
+    void PrintList() override;
 
 private:
     bool countFits(const QString& text);

@@ -1,5 +1,7 @@
 #include "lists/ui/ListWindow.h"
 
+#include "lists/core/KeyNumber.h"
+#include "lists/core/ListConditionTexts.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
@@ -7,17 +9,15 @@
 #include "platform/ui/Navigation.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowFrame.h"
+#include "platform/ui/WindowRegistry.h"
 #include "startup/core/ClientLookups.h"
-#include "startup/core/Conversions.h"
 #include "startup/ui/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -33,15 +33,6 @@ QString joinedDate(const ListScreen& s, int first) {
            s.ebox[first + 2]->text();
 }
 
-// A number as the screens read it, as a key: 0 when it is none, not
-// positive or beyond a Long.
-std::int32_t keyNumber(QStringView text) {
-    const double value = std::nearbyint(ValNum(text));
-    if (value <= 0 || value > std::numeric_limits<std::int32_t>::max())
-        return 0;
-    return static_cast<std::int32_t>(value);
-}
-
 void emptyDateBoxes(const ListScreen& s, int first) {
     for (int i = first; i < first + 3; ++i)
         s.ebox[i]->clear();
@@ -52,24 +43,35 @@ void emptyDateBoxes(const ListScreen& s, int first) {
 ListWindow::ListWindow(AppContext& app, ListWindowDesign design, QWidget* parent)
     : AppWindow(app, design.helpContextId, parent), m_design(std::move(design)) {
     setWindowTitle(m_design.caption);
-    m_screen = buildListScreen(*this, m_design.caption, m_design.size, m_design.rangeLabel);
-    m_combos =
-        new BusinessCombos(db(), *m_screen.cbox[0], *m_screen.cbox[1], m_design.combos, this);
-    for (QComboBox* box : m_screen.cbox)
-        setEnterNavigation(*box, true);
+    m_screen = buildListScreen(*this, m_design.caption, m_design.size, m_design.rangeLabel,
+                               m_design.screen);
+    if (m_screen.cbox[0]) {
+        m_combos =
+            new BusinessCombos(db(), *m_screen.cbox[0], *m_screen.cbox[1], m_design.combos, this);
+        for (QComboBox* box : m_screen.cbox)
+            setEnterNavigation(*box, true);
+    }
     m_sortAscending.assign(m_design.columns.size(), true);
 
     connect(m_screen.show, &QPushButton::clicked, this, [this] { ShowList(); });
     connect(m_screen.clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
     connect(m_screen.close, &QPushButton::clicked, this, &ListWindow::closeWindow);
-    connect(m_screen.helpImage, &ui::ClickableImage::clicked, this, &ListWindow::onF12);
-    connect(m_screen.pickClient, &ui::ClickableImage::clicked, this, &ListWindow::pickClient);
+    if (m_screen.helpImage)
+        connect(m_screen.helpImage, &ui::ClickableImage::clicked, this, &ListWindow::onF12);
+    if (m_screen.pickClient)
+        connect(m_screen.pickClient, &ui::ClickableImage::clicked, this, &ListWindow::pickClient);
+    if (m_screen.f7)
+        connect(m_screen.f7, &QPushButton::clicked, this, &ListWindow::onF7);
     connect(m_screen.list, &ui::Grid::cellClicked, this, &ListWindow::gridClicked);
+    connect(m_screen.excel, &QPushButton::clicked, this, [this] { ExportList(); });
+    if (m_screen.print)
+        connect(m_screen.print, &QPushButton::clicked, this, [this] { PrintList(); });
     SetListHeader();
 }
 
 void ListWindow::init() {
-    runStep([this] { m_combos->fillCategories(); });
+    if (m_combos)
+        runStep([this] { m_combos->fillCategories(); });
     m_baseDate = app().session.today();
     ClearScreen();
 }
@@ -81,15 +83,20 @@ void ListWindow::init(const TaskArgument&) {
 void ListWindow::ClearScreen() {
     ui::FormClear(*this);
     const std::array<int, 3> parts{m_baseDate.year(), m_baseDate.month(), m_baseDate.day()};
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        m_screen.today[i]->setText(QString::number(parts[i]));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (m_screen.today[i])
+            m_screen.today[i]->setText(QString::number(parts[i]));
+    }
     m_screen.message->clear();
-    m_screen.sNamae->clear();
+    if (m_screen.sNamae)
+        m_screen.sNamae->clear();
     list().setRows(1);
     SetListHeader();
-    m_combos->clear();
+    if (m_combos)
+        m_combos->clear();
     m_sortAscending.assign(m_design.columns.size(), true);
-    ui::FocusSelect(*m_screen.ebox[CodeBox]);
+    if (m_screen.focusAfterClear)
+        ui::FocusSelect(*m_screen.focusAfterClear);
 }
 
 void ListWindow::SetListHeader() {
@@ -98,6 +105,10 @@ void ListWindow::SetListHeader() {
     for (const ListColumn& column : m_design.columns)
         plan.push_back(column.column);
     list().setColumns(plan, app().session.gScale);
+    for (std::size_t col = 0; col < m_design.columns.size(); ++col) {
+        if (m_design.columns[col].unscaled)
+            list().setColWidthTwips(static_cast<int>(col), m_design.columns[col].column.widthTwips);
+    }
     const QColor buttonFace = palette().color(QPalette::Button);
     for (std::size_t col = 0; col < m_design.columns.size(); ++col) {
         const bool sorts = m_design.columns[col].sort != ListSort::None;
@@ -119,6 +130,9 @@ DateRange ListWindow::rangeOnScreen() {
 
 CaseFilter ListWindow::filterOnScreen() {
     CaseFilter filter;
+    // A window with its own boxes reads them in its query.
+    if (!m_screen.ebox[CodeBox])
+        return filter;
     filter.torCode = keyNumber(m_screen.ebox[CodeBox]->text());
     filter.category = ui::CboData(*m_screen.cbox[0]);
     filter.content = ui::CboData(*m_screen.cbox[1]);
@@ -128,12 +142,19 @@ CaseFilter ListWindow::filterOnScreen() {
 
 void ListWindow::ShowList() {
     const CaseFilter filter = filterOnScreen();
+    ListRows shown;
+    if (keepsShownRows())
+        shown = rowsOnList();
     list().setRows(1);
     SetListHeader();
     ui().showWait(u"検索中です。"_s);
     runStep([&] {
         ListRows rows = query(filter);
-        list().setDataRows(std::move(rows.texts), std::move(rows.dates));
+        shown.texts.insert(shown.texts.end(), std::make_move_iterator(rows.texts.begin()),
+                           std::make_move_iterator(rows.texts.end()));
+        shown.dates.insert(shown.dates.end(), std::make_move_iterator(rows.dates.begin()),
+                           std::make_move_iterator(rows.dates.end()));
+        list().setDataRows(std::move(shown.texts), std::move(shown.dates));
     });
     ui().hideWait();
 }
@@ -172,9 +193,53 @@ void ListWindow::onF1() {
     ClearScreen();
 }
 
+QString ListWindow::categoryOnScreen() const {
+    return categoryText(m_screen.cbox[0]->currentText(), m_screen.cbox[1]->currentText());
+}
+
+QString ListWindow::rangeTextOnScreen() const {
+    return rangeText(joinedDate(m_screen, FromYear), joinedDate(m_screen, ToYear));
+}
+
+void ListWindow::onF8() {
+    ExportList();
+}
+
+void ListWindow::onF9() {
+    PrintList();
+}
+
 void ListWindow::onF6() {
-    if (focusWidget() == m_screen.ebox[CodeBox])
+    if (m_screen.ebox[CodeBox] && focusWidget() == m_screen.ebox[CodeBox])
         pickClient();
+}
+
+void ListWindow::closeEvent(QCloseEvent* event) {
+    for (const QString& className : m_design.closeFirst) {
+        if (QWidget* window = app().windows.sharedInstance(className))
+            ui::windowFrame(*window).close();
+    }
+    AppWindow::closeEvent(event);
+}
+
+void ListWindow::onF12() {
+    if (m_design.helpContextId != 0)
+        AppWindow::onF12();
+}
+
+ListRows ListWindow::rowsOnList() const {
+    ListRows rows;
+    for (int row = 1; row < list().rows(); ++row) {
+        QStringList texts;
+        QList<QDate> dates;
+        for (int col = 0; col < list().cols(); ++col) {
+            texts << list().textMatrix(row, col);
+            dates << list().cellDate(row, col);
+        }
+        rows.texts.push_back(std::move(texts));
+        rows.dates.push_back(std::move(dates));
+    }
+    return rows;
 }
 
 void ListWindow::pickClient() {
@@ -199,9 +264,9 @@ void ListWindow::onEnter(QWidget& field) {
     } else if (&field == m_screen.cbox[0]) {
         m_combos->enter(*m_screen.cbox[0], *m_screen.cbox[1]);
     } else if (&field == m_screen.cbox[1]) {
-        m_combos->enter(*m_screen.cbox[1], *m_screen.ebox[FromYear]);
-        if (m_screen.ebox[FromYear]->hasFocus())
-            ui::FocusSelect(*m_screen.ebox[FromYear]);
+        m_combos->enter(*m_screen.cbox[1], *m_screen.afterContent);
+        if (m_screen.afterContent->hasFocus())
+            ui::FocusSelect(*m_screen.afterContent);
     } else {
         AppWindow::onEnter(field);
     }

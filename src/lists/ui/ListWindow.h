@@ -18,6 +18,7 @@
 #include "startup/ui/TaskWindow.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,6 +30,8 @@ enum class ListSort { None, Numeric, Date };
 struct ListColumn {
     ui::GridColumn column;
     ListSort sort = ListSort::None;
+    // The width stays as designed at every screen scale.
+    bool unscaled = false;
 };
 
 struct ListWindowDesign {
@@ -40,6 +43,9 @@ struct ListWindowDesign {
     BusinessCombosDesign combos;
     // A side of the date range that is no date has its boxes emptied.
     bool emptyInvalidRange = false;
+    ListScreenOptions screen = {};
+    // Windows that close with this one, whoever opened them.
+    QStringList closeFirst = {};
 };
 
 class ListWindow : public AppWindow, public TaskWindow {
@@ -67,18 +73,34 @@ protected:
     virtual ListRows query(const CaseFilter& filter) = 0;
     // A click on a cell of a data row.
     virtual void rowClicked(int row, int col) = 0;
+    // True: 表示 adds its rows after those shown instead of replacing them.
+    virtual bool keepsShownRows() const { return false; }
 
     // The key number in a cell; 0 when the cell holds none.
     std::int32_t cellNumber(int row, int col) const;
     void openWindow(const QString& className, const TaskEntry& entry);
 
+    // F8 and F9 and their buttons: the window's export and print. A list
+    // without one leaves its key and button doing nothing.
+    virtual void ExportList() {}
+    virtual void PrintList() {}
+    // The condition texts exports and prints show: category and content as
+    // the boxes show them, the date range as typed.
+    QString categoryOnScreen() const;
+    QString rangeTextOnScreen() const;
+
     void onF1() override;
     void onF6() override;
+    void onF12() override;
+    void closeEvent(QCloseEvent* event) override;
+    void onF8() override;
+    void onF9() override;
     void onEnter(QWidget& field) override;
     void onUp(QWidget& field) override;
 
 private:
     void SetListHeader();
+    ListRows rowsOnList() const;
     CaseFilter filterOnScreen();
     DateRange rangeOnScreen();
     void pickClient();

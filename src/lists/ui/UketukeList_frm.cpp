@@ -1,6 +1,8 @@
 #include "lists/ui/UketukeList_frm.h"
 
 #include "lists/core/IntakeList.h"
+#include "lists/core/ListConditionTexts.h"
+#include "lists/ui/ListPrint.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,16 @@ void UketukeList_frm::rowClicked(int row, int col) {
     default:
         break;
     }
+}
+
+void UketukeList_frm::ExportList() {
+    exportList(app(), list(), u"受付一覧表"_s, categoryOnScreen(),
+               labelledRangeText(u"受付日: "_s, rangeTextOnScreen()));
+}
+
+void UketukeList_frm::PrintList() {
+    printList(app(), *this, list(), *screen().message, uketukeListLayout(),
+              {baseDate(), categoryOnScreen(), rangeTextOnScreen()});
 }
 
 } // namespace kadrelo

@@ -19,6 +19,8 @@ public:
 protected:
     lists::ListRows query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
+    void ExportList() override;
+    void PrintList() override;
 };
 
 } // namespace kadrelo

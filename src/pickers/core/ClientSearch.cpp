@@ -15,25 +15,12 @@ constexpr std::int64_t Organisation = 2;
 
 enum class KabuFlag { None = 0, Before = 1, After = 2 };
 
-// The typed text as a Like pattern: "*" and "?" stay wildcards, every
-// other character stands for itself.
-QString typedPattern(QStringView typed) {
-    QString pattern;
-    for (const QChar c : typed) {
-        if (c == u'*' || c == u'?')
-            pattern += c;
-        else
-            pattern += db::jetLikeLiteral(QStringView(&c, 1));
-    }
-    return pattern;
-}
-
 // "Begins with" the text, or "contains" it when its first character is
 // one of the marks; the mark itself stands for any run of characters.
 QString startOrAnywhere(const QString& text, QStringView marks) {
     if (marks.contains(text.front()))
-        return u"**"_s + typedPattern(QStringView(text).mid(1)) + u'*';
-    return typedPattern(text) + u'*';
+        return u"**"_s + db::jetLikeTyped(QStringView(text).mid(1)) + u'*';
+    return db::jetLikeTyped(text) + u'*';
 }
 
 void addCondition(QString& sql, db::Params& params, const char16_t* field, const QString& pattern) {
@@ -63,7 +50,7 @@ ListQuery clientSearchQuery(const ClientSearchTexts& texts) {
     }};
     for (const auto& [field, typed] : anywhere) {
         if (const QString text = trimBlanks(typed); !text.isEmpty())
-            addCondition(query.sql, query.params, field, u'*' + typedPattern(text) + u'*');
+            addCondition(query.sql, query.params, field, u'*' + db::jetLikeTyped(text) + u'*');
     }
     query.sql += u" ORDER BY Kana COLLATE KANA_READING, Code"_s;
     return query;

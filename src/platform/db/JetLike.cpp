@@ -121,6 +121,17 @@ QString jetLikeLiteral(QStringView typed) {
     return pattern;
 }
 
+QString jetLikeTyped(QStringView typed) {
+    QString pattern;
+    for (const QChar c : typed) {
+        if (c == u'*' || c == u'?')
+            pattern += c;
+        else
+            pattern += jetLikeLiteral(QStringView(&c, 1));
+    }
+    return pattern;
+}
+
 namespace {
 
 QString argumentText(sqlite3_value* value) {

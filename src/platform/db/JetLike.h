@@ -16,6 +16,9 @@ namespace kadrelo::db {
 bool jetLikeMatch(QStringView text, QStringView pattern);
 // The typed text as a pattern that matches exactly that text.
 QString jetLikeLiteral(QStringView typed);
+// The typed text as a pattern in which "*" and "?" stay wildcards and
+// every other character ("#", "[", "%", "_", "'" too) stands for itself.
+QString jetLikeTyped(QStringView typed);
 void registerJetLike(sqlite3* handle);
 
 } // namespace kadrelo::db

@@ -7,19 +7,20 @@ using namespace Qt::StringLiterals;
 namespace kadrelo::db {
 
 Recordset::Recordset(QStringList columns, std::vector<std::vector<Value>> rows)
-    : m_columns(std::move(columns)), m_rows(std::move(rows)) {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toCaseFolded();
-        if (!m_columnIndex.contains(key))
-            m_columnIndex.insert(key, i);
-    }
-}
+    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
 
 const Value& Recordset::field(QStringView column) const {
-    const auto found = m_columnIndex.constFind(column.toString().toCaseFolded());
-    if (found == m_columnIndex.cend())
-        throw DbError(ErrorNo::Other, u"フィールドがありません: "_s + column.toString());
-    return field(*found);
+    // Lists read many rows by name: a name spelt as the query spells it is
+    // found first, then one that differs in case.
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i] == column)
+            return field(i);
+    }
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (QStringView(m_columns[i]).compare(column, Qt::CaseInsensitive) == 0)
+            return field(i);
+    }
+    throw DbError(ErrorNo::Other, u"フィールドがありません: "_s + column.toString());
 }
 
 const Value& Recordset::field(int index) const {

@@ -5,7 +5,6 @@
 
 #include "platform/db/Value.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -32,8 +31,6 @@ public:
 
 private:
     QStringList m_columns;
-    // Case-folded column name to its first index: lists read many rows by name.
-    QHash<QString, int> m_columnIndex;
     std::vector<std::vector<Value>> m_rows;
     std::size_t m_position = 0;
 };

@@ -77,6 +77,10 @@ bool isRetainerText(QStringView naiyo) {
     return naiyo.contains(u"着手金", Qt::CaseSensitive);
 }
 
+QString retainerTextCondition(QStringView column) {
+    return u"instr(%1, '着手金') > 0"_s.arg(column);
+}
+
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda) {
     // Slips of the same day are taken in slip-number order.
@@ -147,12 +151,16 @@ Currency JutTotal(const db::Database& db, std::int32_t dno) {
     return JutTotalOf(rs);
 }
 
-Currency JutTotalOf(const db::Recordset& rs) {
+Currency JutGrossOf(const db::Recordset& rs) {
     Currency total;
     for (const char16_t* added :
          {u"Hosyuu", u"Zei", u"Tatekae", u"Keihi", u"KZei", u"NZKeihi", u"Nebiki", u"NebikiZei"})
         total += NzNum(rs.field(QStringView(added))).toCurrency();
-    return total - NzNum(rs.field(u"Gensen")).toCurrency();
+    return total;
+}
+
+Currency JutTotalOf(const db::Recordset& rs) {
+    return JutGrossOf(rs) - NzNum(rs.field(u"Gensen")).toCurrency();
 }
 
 } // namespace kadrelo

@@ -58,6 +58,8 @@ DnoDEda GetMitDnoEda(const db::Database& db, std::int32_t udno, std::int16_t ued
 // A slip line whose text holds "着手金" is a retainer line: its amount
 // mirrors the advance fee of the intake it names.
 bool isRetainerText(QStringView naiyo);
+// The same rule as an SQL condition on a Naiyo column of a query.
+QString retainerTextCondition(QStringView column);
 
 std::optional<RetainerSlip> findRetainerSlip(const db::Database& db, std::int32_t udno,
                                              std::int16_t deda);
@@ -90,5 +92,7 @@ bool BNaiyoExists(const db::Database& db, std::int32_t bcode, std::int32_t code,
 Currency JutTotal(const db::Database& db, std::int32_t dno);
 // The same total from a row holding those Jutaku fields by their names.
 Currency JutTotalOf(const db::Recordset& rs);
+// The same sum before the withholding is deducted.
+Currency JutGrossOf(const db::Recordset& rs);
 
 } // namespace kadrelo

@@ -329,31 +329,64 @@ QStringList scratchTableStatements() {
         if (table.scratch)
             statements << createStatement(table, u"CREATE TEMP TABLE IF NOT EXISTS"_s, table.name);
     }
+    // The search joins its commission-side hits to intake lines by them.
+    statements << u"CREATE INDEX IF NOT EXISTS temp.ix_TempAllDno_JDno_JEda"
+                  u" ON TempAllDno (JDno, JEda)"_s;
     return statements;
 }
 
+const std::vector<IndexDef>& indexes() {
+    // The lists and date windows search cases by client, date and back-link;
+    // the intake list reads its first estimate, commission and slip by the
+    // back-link and line; the paid-to-date of a billed line is summed from
+    // an index alone, as the unpaid list does for every billed line.
+    static const std::vector<IndexDef> all = [] {
+        static const char16_t* const columns[][2] = {
+            {u"Tor", u"Kana, Code"},
+            {u"Zip", u"Yubin"},
+            {u"Uketuke", u"TorCode"},
+            {u"Uketuke", u"Hizuke, Dno, Eda"},
+            {u"Mitumori", u"TorCode"},
+            {u"Mitumori", u"Hizuke"},
+            {u"Mitumori", u"UDno, UEda"},
+            {u"Mitumori", u"UDno, DEda"},
+            {u"Mitumori", u"JDno, JEda"},
+            {u"Jutaku", u"TorCode"},
+            {u"Jutaku", u"Hizuke"},
+            {u"Jutaku", u"UDno, UEda"},
+            {u"Jutaku", u"UDno, DEda"},
+            {u"Jutaku", u"MDno, MEda"},
+            {u"Jutaku", u"SeikyuHizuke"},
+            {u"Jutaku", u"SinseiHizuke"},
+            {u"Jutaku", u"NinkaHizuke"},
+            {u"Jutaku", u"KosinHizuke"},
+            {u"Jutaku", u"EKosinYoteiBi"},
+            {u"Dny", u"TorCode"},
+            {u"Dny", u"Hizuke"},
+            {u"Dny", u"UDno, DEda, Hizuke"},
+            {u"Dny", u"UDno, TorCode, DelF, Gaku"},
+        };
+        std::vector<IndexDef> defs;
+        for (const auto& [table, fields] : columns) {
+            IndexDef def{{}, QString::fromUtf16(table), QString::fromUtf16(fields)};
+            def.name = u"ix_"_s + def.table + u'_' + def.columns;
+            def.name.remove(u' ').replace(u',', u'_');
+            defs.push_back(def);
+        }
+        return defs;
+    }();
+    return all;
+}
+
+QStringList retiredIndexNames() {
+    return {u"ix_Uketuke_Hizuke"_s, u"ix_Dny_UDno_DEda"_s};
+}
+
 QStringList indexStatements() {
-    // The lists and date windows search cases by client, date and back-link.
-    static const char16_t* const indexes[][2] = {
-        {u"Tor", u"Kana, Code"},       {u"Zip", u"Yubin"},
-        {u"Uketuke", u"TorCode"},      {u"Uketuke", u"Hizuke"},
-        {u"Mitumori", u"TorCode"},     {u"Mitumori", u"Hizuke"},
-        {u"Mitumori", u"UDno, UEda"},  {u"Mitumori", u"JDno, JEda"},
-        {u"Jutaku", u"TorCode"},       {u"Jutaku", u"Hizuke"},
-        {u"Jutaku", u"UDno, UEda"},    {u"Jutaku", u"MDno, MEda"},
-        {u"Jutaku", u"SeikyuHizuke"},  {u"Jutaku", u"SinseiHizuke"},
-        {u"Jutaku", u"NinkaHizuke"},   {u"Jutaku", u"KosinHizuke"},
-        {u"Jutaku", u"EKosinYoteiBi"}, {u"Dny", u"TorCode"},
-        {u"Dny", u"Hizuke"},           {u"Dny", u"UDno, DEda"},
-    };
     QStringList statements;
-    for (const auto& [table, columns] : indexes) {
-        const QString t = QString::fromUtf16(table);
-        const QString c = QString::fromUtf16(columns);
-        QString name = u"ix_"_s + t + u'_' + c;
-        name.remove(u' ').replace(u',', u'_');
-        statements << u"CREATE INDEX %1 ON %2 (%3)"_s.arg(name, t, c);
-    }
+    for (const IndexDef& index : indexes())
+        statements << u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(index.name, index.table,
+                                                                        index.columns);
     return statements;
 }
 

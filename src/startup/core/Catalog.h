@@ -62,8 +62,18 @@ QStringList storedTableStatements();
 // for a table being rebuilt. Throws db::DbError for a name not in the
 // catalog.
 QString storedTableStatement(QStringView table, const QString& createAs);
-// CREATE TEMP TABLE statements of the scratch tables.
+// CREATE TEMP TABLE statements of the scratch tables, and their indexes.
 QStringList scratchTableStatements();
+
+struct IndexDef {
+    QString name;
+    QString table;
+    QString columns;
+};
+const std::vector<IndexDef>& indexes();
+// Indexes an earlier version made that others have replaced.
+QStringList retiredIndexNames();
+// CREATE INDEX IF NOT EXISTS statements of indexes().
 QStringList indexStatements();
 // The stored tables, then their indexes: every data folder's file is made
 // by these statements in this order, and the repair finds a table whose

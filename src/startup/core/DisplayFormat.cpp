@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -143,7 +144,35 @@ QString formatDisplay(double value, QStringView pattern) {
     return formatNumber(d, pattern);
 }
 
+namespace {
+
+void appendDigits(QString& text, int value, int digits) {
+    for (int power = digits == 4 ? 1000 : 10; power > 0; power /= 10)
+        text += QChar(u'0' + (value / power) % 10);
+}
+
+// The lists write thousands of dates in these two patterns: written
+// directly, as Qt's pattern formatting would write them.
+std::optional<QString> listDate(QDate date, QStringView pattern) {
+    const bool shortYear = pattern == u"yy/mm/dd";
+    if (!(shortYear || pattern == u"yyyy/mm/dd") || !date.isValid() || date.year() < 1 ||
+        date.year() > 9999)
+        return std::nullopt;
+    QString text;
+    text.reserve(10);
+    appendDigits(text, shortYear ? date.year() % 100 : date.year(), shortYear ? 2 : 4);
+    text += u'/';
+    appendDigits(text, date.month(), 2);
+    text += u'/';
+    appendDigits(text, date.day(), 2);
+    return text;
+}
+
+} // namespace
+
 QString formatDisplay(QDate date, QStringView pattern) {
+    if (std::optional<QString> text = listDate(date, pattern))
+        return *text;
     // Besides the fields, only the separators of "yyyy/mm/dd" and of the
     // documents' "yyyy年mm月dd日".
     static const QString allowed = u"ymd/年月日"_s;

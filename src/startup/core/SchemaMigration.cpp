@@ -31,15 +31,46 @@ void layoutValuesAsText(db::Database& db) {
     db.execute(u"ALTER TABLE DMinf_text RENAME TO DMinf"_s);
 }
 
+QStringList storedIndexNames(const db::Database& db) {
+    QStringList names;
+    db::Recordset rs = db.query(u"SELECT name FROM sqlite_master WHERE type = 'index'"_s);
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.field(0).toText();
+    return names;
+}
+
+// The catalog's indexes are added to a file made before them and the ones
+// they replace are dropped; a file that has them all is not written to.
+void updateIndexes(db::Database& db) {
+    const QStringList stored = storedIndexNames(db);
+    QStringList statements;
+    for (const QString& retired : retiredIndexNames()) {
+        if (stored.contains(retired))
+            statements << u"DROP INDEX IF EXISTS %1"_s.arg(retired);
+    }
+    const QStringList creates = indexStatements();
+    for (std::size_t i = 0; i < indexes().size(); ++i) {
+        if (!stored.contains(indexes()[i].name))
+            statements << creates[static_cast<qsizetype>(i)];
+    }
+    if (statements.isEmpty())
+        return;
+    db::Transaction tx(db);
+    for (const QString& statement : statements)
+        db.execute(statement);
+    tx.commit();
+}
+
 } // namespace
 
 void migrateSchema(db::Database& db) {
-    if (db.userVersion() >= SchemaVersion)
-        return;
-    db::Transaction tx(db);
-    layoutValuesAsText(db);
-    db.setUserVersion(SchemaVersion);
-    tx.commit();
+    if (db.userVersion() < SchemaVersion) {
+        db::Transaction tx(db);
+        layoutValuesAsText(db);
+        db.setUserVersion(SchemaVersion);
+        tx.commit();
+    }
+    updateIndexes(db);
 }
 
 } // namespace kadrelo::schema

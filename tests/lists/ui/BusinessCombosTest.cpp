@@ -132,3 +132,180 @@ TEST_F(BusinessCombosTest, EnterMovesOnOnlyFromAChoiceOrAnEmptyBox) {
 }
 
 } // namespace
+
+namespace {
+
+// The three behaviours side by side, each on its own pair of boxes.
+class ComboVariantsTest : public BusinessCombosTest {
+protected:
+    struct Pair {
+        QComboBox category;
+        QComboBox content;
+        BusinessCombos combos;
+        Pair(ComboVariantsTest& test, BusinessCombosDesign design)
+            : category(&test.window), content(&test.window),
+              combos(test.app.db(), category, content, design) {
+            test.window.layout()->addWidget(&category);
+            test.window.layout()->addWidget(&content);
+            category.show();
+            content.show();
+            combos.fillCategories();
+            QApplication::setActiveWindow(&test.window);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&test.window));
+        }
+    };
+
+public:
+    // The cases' steps use these.
+    using BusinessCombosTest::focus;
+    using BusinessCombosTest::typeInto;
+    void leave(QComboBox& box) {
+        box.hidePopup();
+        next.setFocus();
+    }
+};
+
+TEST_F(ComboVariantsTest, EachBehaviourTreatsTypingFocusAndLeavingItsOwnWay) {
+    struct Case {
+        const char* what;
+        BusinessCombosDesign design;
+        std::function<void(ComboVariantsTest&, Pair&)> act;
+        QString categoryText;
+        std::int32_t categoryChoice;
+        QString contentText;
+        int contentItems;
+        bool contentFocused;
+        bool categoryDropped;
+    };
+    const BusinessCombosDesign frame{};
+    const BusinessCombosDesign clearing{.variant = ComboVariant::Clearing, .allItem = true};
+    const BusinessCombosDesign search{.variant = ComboVariant::Search, .allItem = true};
+    const Case cases[] = {
+        {"frame: typing picks the first item containing the text",
+         frame,
+         [](auto& t, Pair& p) { t.typeInto(p.category, u"業"_s); },
+         u"建設業"_s,
+         1,
+         {},
+         0,
+         false,
+         true},
+        {"frame: a content not under a changed category is cleared on focus",
+         frame,
+         [](auto& t, Pair& p) {
+             ui::CboSetData(p.category, 1);
+             t.focus(p.content);
+             ui::CboSetData(p.content, 201);
+             ui::CboSetData(p.category, 2);
+             t.focus(p.content);
+         },
+         u"宅建業"_s,
+         2,
+         {},
+         1,
+         true,
+         false},
+        {"clearing: every focus empties the box",
+         clearing,
+         [](auto& t, Pair& p) {
+             ui::CboSetData(p.category, 1);
+             t.leave(p.category);
+             p.category.setFocus();
+         },
+         {},
+         -1,
+         {},
+         0,
+         false,
+         false},
+        {"clearing: typing selects nothing",
+         clearing,
+         [](auto& t, Pair& p) { t.typeInto(p.category, u"建設"_s); },
+         u"建設"_s,
+         -1,
+         {},
+         0,
+         false,
+         false},
+        {"clearing: the content lists 全て and the category's contents",
+         clearing,
+         [](auto& t, Pair& p) {
+             p.category.setFocus();
+             ui::CboSetData(p.category, 1);
+             t.leave(p.category);
+             p.content.setFocus();
+         },
+         u"建設業"_s,
+         1,
+         {},
+         3,
+         true,
+         false},
+        {"clearing: 全て as category leaves the content list empty",
+         clearing,
+         [](auto& t, Pair& p) {
+             p.category.setFocus();
+             p.category.setCurrentIndex(0);
+             t.leave(p.category);
+             p.content.setFocus();
+         },
+         u"全て"_s,
+         0,
+         {},
+         0,
+         true,
+         false},
+        {"search: typing only drops the list",
+         search,
+         [](auto& t, Pair& p) { t.typeInto(p.category, u"建設"_s); },
+         u"建設"_s,
+         -1,
+         {},
+         0,
+         false,
+         true},
+        {"search: leaving the category rebuilds the contents and moves the focus",
+         search,
+         [](auto& t, Pair& p) {
+             p.category.setFocus();
+             ui::CboSetData(p.category, 2);
+             t.leave(p.category);
+         },
+         u"宅建業"_s,
+         2,
+         {},
+         2,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        Pair pair(*this, c.design);
+        c.act(*this, pair);
+        QApplication::processEvents();
+        EXPECT_EQ(pair.category.currentText(), c.categoryText) << c.what;
+        EXPECT_EQ(pair.category.currentIndex() < 0 ? -1 : ui::CboData(pair.category),
+                  c.categoryChoice)
+            << c.what;
+        EXPECT_EQ(pair.content.currentText(), c.contentText) << c.what;
+        EXPECT_EQ(pair.content.count(), c.contentItems) << c.what;
+        EXPECT_EQ(QApplication::focusWidget() == &pair.content || pair.content.view()->isVisible(),
+                  c.contentFocused)
+            << c.what;
+        EXPECT_EQ(pair.category.view()->isVisible(), c.categoryDropped) << c.what;
+        pair.category.hidePopup();
+        pair.content.hidePopup();
+    }
+}
+
+TEST_F(ComboVariantsTest, AllComesFirstOnlyWhenTheQueryGaveRows) {
+    Pair pair(*this, {.variant = ComboVariant::Clearing, .allItem = true});
+    EXPECT_EQ(pair.category.itemText(0), u"全て"_s);
+    EXPECT_EQ(pair.category.count(), 3);
+    EXPECT_EQ(pair.category.currentIndex(), -1);
+
+    db().execute(u"DELETE FROM Bunrui"_s);
+    pair.combos.fillCategories();
+    EXPECT_EQ(pair.category.count(), 0);
+}
+
+} // namespace

@@ -98,6 +98,8 @@ TEST(DisplayFormatTest, Dates) {
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yy/mm/dd"), u"15/04/01"_s);
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy/mm/dd"), u"2015/04/01"_s);
     EXPECT_EQ(formatDisplay(QDate(2009, 12, 5), u"yy/mm/dd"), u"09/12/05"_s);
+    EXPECT_EQ(formatDisplay(QDate(2000, 1, 9), u"yy/mm/dd"), u"00/01/09"_s);
+    EXPECT_EQ(formatDisplay(QDate(812, 1, 9), u"yyyy/mm/dd"), u"0812/01/09"_s);
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy/m/d"), u"2015/4/1"_s);
     EXPECT_EQ(formatDisplay(QDate(2015, 4, 1), u"yyyy年mm月dd日"), u"2015年04月01日"_s);
     EXPECT_EQ(formatDisplay(QDate(), u"yy/mm/dd"), QString());

@@ -59,3 +59,54 @@ TEST(SchemaMigrationTest, AFileAtTheCurrentVersionIsLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList indexesOf(const db::Database& db, const QString& table) {
+    QStringList names;
+    db::Recordset rs = db.query(
+        u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND name LIKE 'ix_%'"
+        u" ORDER BY name"_s,
+        {table});
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.field(0).toText();
+    return names;
+}
+
+TEST(SchemaMigrationTest, AnOlderFileGetsTheListIndexesAndLosesTheOnesTheyReplace) {
+    fixtures::TempDataFolder folder;
+    folder.db().executeScript(
+        u"DROP INDEX ix_Uketuke_Hizuke_Dno_Eda; DROP INDEX ix_Dny_UDno_DEda_Hizuke;"
+        u"DROP INDEX ix_Jutaku_UDno_DEda; DROP INDEX ix_Mitumori_UDno_DEda;"
+        u"DROP INDEX ix_Dny_UDno_TorCode_DelF_Gaku;"
+        u"CREATE INDEX ix_Uketuke_Hizuke ON Uketuke (Hizuke);"
+        u"CREATE INDEX ix_Dny_UDno_DEda ON Dny (UDno, DEda);"_s);
+
+    const OpenedDatabase opened = OpenDB(folder.path());
+
+    const struct {
+        QString table;
+        QStringList indexes;
+    } cases[] = {
+        {u"Uketuke"_s, {u"ix_Uketuke_Hizuke_Dno_Eda"_s, u"ix_Uketuke_TorCode"_s}},
+        {u"Dny"_s,
+         {u"ix_Dny_Hizuke"_s, u"ix_Dny_TorCode"_s, u"ix_Dny_UDno_DEda_Hizuke"_s,
+          u"ix_Dny_UDno_TorCode_DelF_Gaku"_s}},
+        {u"Jutaku"_s,
+         {u"ix_Jutaku_EKosinYoteiBi"_s, u"ix_Jutaku_Hizuke"_s, u"ix_Jutaku_KosinHizuke"_s,
+          u"ix_Jutaku_MDno_MEda"_s, u"ix_Jutaku_NinkaHizuke"_s, u"ix_Jutaku_SeikyuHizuke"_s,
+          u"ix_Jutaku_SinseiHizuke"_s, u"ix_Jutaku_TorCode"_s, u"ix_Jutaku_UDno_DEda"_s,
+          u"ix_Jutaku_UDno_UEda"_s}},
+        {u"Mitumori"_s,
+         {u"ix_Mitumori_Hizuke"_s, u"ix_Mitumori_JDno_JEda"_s, u"ix_Mitumori_TorCode"_s,
+          u"ix_Mitumori_UDno_DEda"_s, u"ix_Mitumori_UDno_UEda"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(indexesOf(*opened.db, c.table), c.indexes) << c.table.toStdString();
+    // The intake list's month condition is served by the new index.
+    db::Recordset plan = opened.db->query(
+        u"EXPLAIN QUERY PLAN SELECT Dno FROM Uketuke WHERE Hizuke >= '2015-04-01'"_s);
+    EXPECT_TRUE(plan.field(u"detail").toText().contains(u"ix_Uketuke_Hizuke_Dno_Eda"_s));
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "lists/core/CommissionList.h"
+
+#include "platform/text/Blanks.h"
+#include "startup/core/CaseLookups.h"
+#include "startup/core/ClientLookups.h"
+#include "startup/core/DisplayFormat.h"
+#include "startup/core/EmptyValues.h"
+#include "startup/core/MasterLookups.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::lists {
+
+namespace {
+
+constexpr char16_t AmountFormat[] = u"#,###,##0";
+
+QString longDate(QDate date) {
+    return date.isValid() ? formatDisplay(date, u"yyyy/mm/dd") : QString();
+}
+
+QString numberOrZero(const db::Value& value) {
+    return QString::number(value.toLong());
+}
+
+} // namespace
+
+ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
+    ListConditions conditions;
+    conditions.add(u"j.Dno > 0"_s);
+    conditions.add(dateRangeCondition(u"j.Hizuke", filter.dates));
+    addCaseConditions(conditions, u"j", filter);
+
+    const QString sql =
+        u"SELECT j.Dno, j.DEda, j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.IraiGaku,"
+        u" j.Hosyuu, j.Zei, j.Tatekae, j.Keihi, j.KZei, j.NZKeihi, j.Nebiki, j.NebikiZei,"
+        u" j.SinseiHizuke, j.NinkaHizuke, j.NinkaNo, j.KosinHizuke, "_s +
+        TorDispNameColumns(u"t") + u", "_s + BusinessNameColumns() +
+        u" FROM Jutaku AS j LEFT JOIN Tor AS t ON t.Code = j.TorCode"_s + BusinessNameJoins(u"j") +
+        conditions.where() + u" ORDER BY j.Dno, j.DEda"_s;
+
+    ListRows rows;
+    Currency totalSum;
+    Currency iraiSum;
+    for (db::Recordset rs = db.query(sql, conditions.params()); !rs.eof(); rs.moveNext()) {
+        ListRow row(CommissionColumnCount);
+        row.set(CommissionTorCode, numberOrZero(rs.field(u"TorCode")));
+        row.set(CommissionClient, TorDispNameOf(rs));
+        const BusinessNames names = BusinessNamesOf(rs);
+        row.set(CommissionCategory, names.category);
+        row.set(CommissionContent, names.content);
+        // The sums add the amounts as shown: in whole yen, half away from
+        // zero as the display format rounds.
+        const Currency total = JutGrossOf(rs).roundHalfAway();
+        const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency().roundHalfAway();
+        row.set(CommissionTotal, formatDisplay(total, AmountFormat));
+        row.set(CommissionIraiGaku, formatDisplay(irai, AmountFormat));
+        totalSum += total;
+        iraiSum += irai;
+        row.set(CommissionDno, numberOrZero(rs.field(u"Dno")));
+        const QDate hizuke = rs.field(u"Hizuke").toDate();
+        row.setDate(CommissionDate, hizuke, longDate(hizuke));
+        row.setDate(CommissionSinseiDate, rs.field(u"SinseiHizuke").toDate());
+        row.setDate(CommissionNinkaDate, rs.field(u"NinkaHizuke").toDate());
+        row.set(CommissionNinkaNo, trimBlanks(NzStr(rs.field(u"NinkaNo"))));
+        const QDate kosin = rs.field(u"KosinHizuke").toDate();
+        row.set(CommissionCheck, kosin.isValid() ? u"設定済"_s : u"○"_s);
+        if (kosin.isValid()) {
+            row.setDate(CommissionKosinDate, kosin, longDate(kosin));
+            row.set(CommissionKosinMark, u"*"_s);
+        }
+        row.set(CommissionBCode, numberOrZero(rs.field(u"BCode")));
+        row.set(CommissionCode, numberOrZero(rs.field(u"Code")));
+        row.set(CommissionKubun, numberOrZero(rs.field(u"Kubun")));
+        row.set(CommissionDEda, numberOrZero(rs.field(u"DEda")));
+        row.appendTo(rows);
+    }
+    if (rows.texts.empty())
+        return rows;
+    ListRow totals(CommissionColumnCount);
+    totals.set(CommissionCheck, u"合計"_s);
+    totals.set(CommissionTotal, formatDisplay(totalSum, AmountFormat));
+    totals.set(CommissionIraiGaku, formatDisplay(iraiSum, AmountFormat));
+    totals.appendTo(rows);
+    return rows;
+}
+
+} // namespace kadrelo::lists

@@ -1,0 +1,75 @@
+#include "lists/ui/ListPrint.h"
+
+#include "output/core/EX.h"
+#include "output/core/ExError.h"
+#include "output/ui/GridToExcel.h"
+#include "output/ui/Prt_frm.h"
+#include "platform/ui/Grid.h"
+#include "startup/ui/AppContext.h"
+
+#include <QLabel>
+
+namespace kadrelo::lists {
+
+namespace {
+
+bool printerChosen(AppContext& app, QWidget& window) {
+    output::Prt_frm choice(app.session, app.ui, app.output.printers, &window);
+    app.ui.execModal(choice);
+    return choice.flag != 0;
+}
+
+void showProgress(QLabel& message, int row, int rows) {
+    message.setText(QString::number(row) + u'/' + QString::number(rows));
+    message.repaint();
+}
+
+} // namespace
+
+ListRows shownRows(const ui::Grid& grid) {
+    ListRows rows;
+    const auto count = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
+    rows.texts.reserve(count);
+    rows.dates.reserve(count);
+    for (int row = 1; row < grid.rows(); ++row) {
+        QStringList texts;
+        QList<QDate> dates;
+        for (int col = 0; col < grid.cols(); ++col) {
+            texts << grid.textMatrix(row, col);
+            dates << grid.cellDate(row, col);
+        }
+        rows.texts.push_back(std::move(texts));
+        rows.dates.push_back(std::move(dates));
+    }
+    return rows;
+}
+
+void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
+               const ListPrintLayout& layout, const ListPrintHeader& header) {
+    if (!grid.hasDataRows() || !printerChosen(app, window))
+        return;
+    const ListRows rows = shownRows(grid);
+    const int n = static_cast<int>(rows.texts.size());
+    output::EX ex(app.session, app.output.engine, app.output.documents, app.dataFolder);
+    try {
+        ex.ExOpenTemplate(layout.templateName);
+        for (const ListPrintPage& page : listPrintPages(rows, layout, header)) {
+            for (const CellWrite& write : page.writes)
+                ex.ExSetCell(write.address, write.text);
+            showProgress(message, page.lastRow, n);
+            ex.ExFinish();
+        }
+        showProgress(message, n, n);
+    } catch (const output::ExError& failure) {
+        app.ui.showAlert(failure.description());
+    }
+    ex.ExQuit();
+}
+
+void exportList(AppContext& app, ui::Grid& grid, const QString& title, const QString& sub1,
+                const QString& sub2) {
+    if (grid.hasDataRows())
+        output::GridToExcel(app, title, sub1, sub2, grid);
+}
+
+} // namespace kadrelo::lists

@@ -1,0 +1,36 @@
+// The list print and export every list window runs from F9 and F8. The
+// print asks for the printer, opens the list's template in the run's one
+// spreadsheet engine and outputs it page by page as ListPrintPages lays
+// the shown rows out, with "j/n" in the status line; a failure (no engine,
+// no template, a page that did not come out) is shown in the message
+// window, ends the print and closes the workbook. The export hands the
+// grid to GridToExcel. Both do nothing on a list without data rows.
+#pragma once
+
+#include "lists/core/ListPrintPages.h"
+#include "lists/core/ListRows.h"
+
+class QLabel;
+class QWidget;
+
+namespace kadrelo {
+struct AppContext;
+}
+
+namespace kadrelo::ui {
+class Grid;
+}
+
+namespace kadrelo::lists {
+
+// The data rows as shown, in their order, with the full dates of their
+// date cells.
+ListRows shownRows(const ui::Grid& grid);
+
+void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
+               const ListPrintLayout& layout, const ListPrintHeader& header);
+
+void exportList(AppContext& app, ui::Grid& grid, const QString& title, const QString& sub1,
+                const QString& sub2);
+
+} // namespace kadrelo::lists

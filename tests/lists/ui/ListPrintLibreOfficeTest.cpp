@@ -1,0 +1,64 @@
+// The list prints on the real spreadsheet program with the shipped
+// templates: every page is a document of its own, its header repeated and
+// nothing of the page before left in its block.
+#include "lists/core/ListPrintPages.h"
+
+#include "output/core/EX.h"
+#include "output/core/RecordingOutput.h"
+#include "platform/sheet/LibreOfficeEngine.h"
+#include "support/FileContents.h"
+#include "support/SessionFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kadrelo;
+using namespace kadrelo::lists;
+using kadrelo::testing::pdfText;
+
+namespace {
+
+ListRows intakeRows(int count) {
+    ListRows rows;
+    for (int r = 1; r <= count; ++r) {
+        QStringList texts(17);
+        QList<QDate> dates(17);
+        texts[0] = QString::number(1000 + r);
+        texts[1] = u"15/04/01"_s;
+        dates[1] = QDate(2015, 4, 1);
+        texts[3] = u"得意先%1"_s.arg(r);
+        rows.texts.push_back(texts);
+        rows.dates.push_back(dates);
+    }
+    return rows;
+}
+
+TEST(ListPrintLibreOfficeTest, TheIntakeListOfNineteenRecordsPrintsTwoPages) {
+    fixtures::SessionOnFolder f;
+    sheet::LibreOfficeEngine office;
+    fixtures::RecordingOutput documents;
+    output::EX ex(f.session, office, documents, f.folder.path());
+    ex.ExOpenTemplate(u"受付一覧"_s);
+    for (const ListPrintPage& page :
+         listPrintPages(intakeRows(19), uketukeListLayout(),
+                        {QDate(2015, 4, 1), u"建設業 "_s, u"2015/4/1～"_s})) {
+        for (const CellWrite& write : page.writes)
+            ex.ExSetCell(write.address, write.text);
+        ex.ExFinish();
+    }
+    ex.ExQuit();
+
+    ASSERT_EQ(documents.documents.size(), 2u);
+    const QString first = pdfText(documents.documents[0].pdf);
+    const QString second = pdfText(documents.documents[1].pdf);
+    EXPECT_TRUE(first.contains(u"1018"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Page 1"_s));
+    EXPECT_TRUE(second.contains(u"1019"_s)) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"Page 2"_s));
+    EXPECT_TRUE(second.contains(u"作成日: 2015/04/01"_s));
+    EXPECT_TRUE(second.contains(u"2015/04/01"_s));
+    EXPECT_FALSE(second.contains(u"1018"_s)) << "the block was emptied";
+    EXPECT_EQ(second.count(u'\f'), first.count(u'\f')) << "each page is one printed page";
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// F9 and F8 of the list windows on the in-memory sheet and fake printers:
+// the printer choice first, one output per page from the template, the
+// progress in the status line, the creation date of the day the window
+// opened, failures shown and nothing claimed; the export's title and
+// condition line.
+#include "lists/ui/JikenList_frm.h"
+#include "lists/ui/JutakuList_frm.h"
+#include "lists/ui/Kensaku_frm.h"
+#include "lists/ui/TorList_frm.h"
+#include "lists/ui/UketukeList_frm.h"
+
+#include "output/ui/Prt_frm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "support/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kadrelo;
+using namespace kadrelo::lists;
+
+namespace {
+
+using Kind = ui::ScriptedUiServices::CallKind;
+
+class ListPrintTest : public ::testing::Test {
+protected:
+    ListPrintTest() {
+        app.session.setClock([] { return QDateTime(QDate(2015, 4, 1), QTime(10, 0)); });
+        intakes.init();
+        ledger.init();
+    }
+
+    // Rows whose first cell is the row number and whose date cells were
+    // filled from a full date.
+    static void fill(ui::Grid& grid, int rows, int dateColumn) {
+        std::vector<QStringList> texts;
+        std::vector<QList<QDate>> dates;
+        for (int r = 1; r <= rows; ++r) {
+            QStringList row(grid.cols());
+            QList<QDate> rowDates(grid.cols());
+            row[0] = QString::number(r);
+            row[dateColumn] = u"30/01/05"_s;
+            rowDates[dateColumn] = QDate(2030, 1, 5);
+            texts.push_back(row);
+            dates.push_back(rowDates);
+        }
+        grid.setDataRows(std::move(texts), std::move(dates));
+    }
+
+    void answerPrinterChoice(bool ok) {
+        app.services.queueModal([ok](QDialog& dialog) {
+            auto& choice = static_cast<output::Prt_frm&>(dialog);
+            (ok ? choice.cmsOK() : choice.cmdCancel()).click();
+            return ok ? 1 : 0;
+        });
+    }
+
+    QStringList pages() const {
+        QStringList dumps;
+        for (const auto& document : app.output.documents.documents)
+            dumps << QString::fromUtf8(document.pdf);
+        return dumps;
+    }
+
+    void setStart(const QString& y, const QString& m, const QString& d) {
+        intakes.screen().ebox[FromYear]->setText(y);
+        intakes.screen().ebox[FromMonth]->setText(m);
+        intakes.screen().ebox[FromDay]->setText(d);
+    }
+
+    fixtures::AppOnFolder app;
+    UketukeList_frm intakes{app.app};
+    JikenList_frm ledger{app.app};
+};
+
+TEST_F(ListPrintTest, TheIntakeListPrintsAPagePerEighteenRecords) {
+    setStart(u"2015"_s, u"4"_s, u"1"_s);
+    fill(intakes.list(), 19, 1);
+    app.session.setClock([] { return QDateTime(QDate(2015, 4, 2), QTime(0, 5)); });
+    answerPrinterChoice(true);
+    intakes.screen().print->click();
+
+    const QStringList printed = pages();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(printed[0].contains(u"A1 \"作成日: 2015/04/01\""_s)) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].contains(u"J1 \"Page 1\""_s));
+    EXPECT_TRUE(printed[0].contains(u"A4 \"2015/4/1～\""_s));
+    EXPECT_TRUE(printed[0].contains(u"A43 \"2030/01/05\""_s)) << "record 18's full date";
+    EXPECT_TRUE(printed[1].contains(u"J1 \"Page 2\""_s));
+    EXPECT_TRUE(printed[1].contains(u"A8 19\n"_s)) << printed[1].toStdString();
+    EXPECT_FALSE(printed[1].contains(u"A10 "_s));
+    EXPECT_EQ(intakes.screen().message->text(), u"19/19"_s);
+    EXPECT_EQ(app.output.engine.openSheets(), 0);
+}
+
+TEST_F(ListPrintTest, NothingPrintsWithoutRowsAPrinterOrATemplate) {
+    intakes.screen().print->click();
+    EXPECT_TRUE(app.services.callsOf(Kind::ExecModal).empty()) << "a header-only list asks nothing";
+
+    fill(intakes.list(), 3, 1);
+    intakes.screen().message->setText(u"前"_s);
+    answerPrinterChoice(false);
+    intakes.screen().print->click();
+    EXPECT_TRUE(pages().isEmpty());
+    EXPECT_EQ(intakes.screen().message->text(), u"前"_s);
+
+    ASSERT_TRUE(QFile::remove(app.folder.path() + u"/Prt/受付一覧.xls"_s));
+    answerPrinterChoice(true);
+    intakes.screen().print->click();
+    EXPECT_TRUE(pages().isEmpty());
+    EXPECT_EQ(app.services.callsOf(Kind::ShowAlert).size(), 1u) << "the missing template is told";
+    EXPECT_EQ(app.output.engine.openSheets(), 0);
+}
+
+TEST_F(ListPrintTest, ThePrinterFailingEndsThePrintWithItsMessage) {
+    fill(ledger.list(), 35, 1);
+    app.output.documents.failure = u"プリンタがありません"_s;
+    answerPrinterChoice(true);
+    ledger.screen().print->click();
+    EXPECT_TRUE(pages().isEmpty());
+    ASSERT_EQ(app.services.callsOf(Kind::ShowAlert).size(), 1u);
+    EXPECT_EQ(app.output.engine.openSheets(), 0);
+}
+
+TEST_F(ListPrintTest, F8ExportsWithTheTitleAndTheConditionLine) {
+    fill(intakes.list(), 2, 1);
+    setStart(u"2015"_s, u"4"_s, u"1"_s);
+    intakes.screen().excel->click();
+    const auto opened = app.services.callsOf(Kind::OpenUrl);
+    ASSERT_EQ(opened.size(), 1u);
+    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString dump = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(dump.contains(u"\"受付一覧表\""_s)) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(u"A4 \"      受付日: 2015/4/1～\""_s)) << dump.toStdString();
+    QDir(QFileInfo(file).path()).removeRecursively();
+
+    ledger.screen().excel->click();
+    EXPECT_EQ(app.services.callsOf(Kind::OpenUrl).size(), 1u) << "an empty list exports nothing";
+}
+
+// The other lists on the same print and export: the client list prints its
+// marked rows only, the commission list its totals row, and the search
+// exports its date segments.
+TEST_F(ListPrintTest, TheClientCommissionAndSearchListsPrintAndExport) {
+    TorList_frm clients(app.app);
+    clients.init();
+    std::vector<QStringList> rows(3, QStringList(10));
+    rows[0][0] = u"○"_s;
+    rows[0][1] = u"7"_s;
+    rows[2][0] = u"○"_s;
+    rows[2][1] = u"9"_s;
+    clients.list().setDataRows(rows);
+    answerPrinterChoice(true);
+    clients.screen().print->click();
+
+    JutakuList_frm commissions(app.app);
+    commissions.init();
+    QStringList totals(18);
+    totals[0] = u"合計"_s;
+    totals[5] = u"1,800"_s;
+    commissions.list().setDataRows({totals});
+    answerPrinterChoice(true);
+    commissions.screen().print->click();
+
+    const QStringList printed = pages();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(printed[0].contains(u"A1 \"作成日:2015/04/01\""_s)) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].contains(u"A5 7\n"_s));
+    EXPECT_TRUE(printed[0].contains(u"A6 9\n"_s));
+    EXPECT_FALSE(printed[0].contains(u"A7 "_s));
+    EXPECT_TRUE(printed[1].contains(u"A8 \"合計\""_s)) << printed[1].toStdString();
+    EXPECT_TRUE(printed[1].contains(u"K8 1800"_s));
+
+    Kensaku_frm search(app.app);
+    search.init();
+    search.list().setDataRows({QStringList(search.list().cols())});
+    const auto& e = search.boxes().ebox;
+    for (const auto& [box, text] : std::vector<std::pair<std::size_t, QString>>{{14, u"2015"_s},
+                                                                                {15, u"4"_s},
+                                                                                {16, u"1"_s},
+                                                                                {29, u"2015"_s},
+                                                                                {30, u"5"_s},
+                                                                                {31, u"31"_s},
+                                                                                {38, u"2015"_s},
+                                                                                {39, u"6"_s},
+                                                                                {40, u"1"_s}})
+        e[box]->setText(text);
+    search.screen().excel->click();
+    const auto opened = app.services.callsOf(Kind::OpenUrl);
+    ASSERT_EQ(opened.size(), 1u);
+    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString dump = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(dump.contains(u"\"検索一覧表\""_s));
+    EXPECT_TRUE(dump.contains(u"A4 \"       受託日: 2015/4/1～  認可日: ～2015/5/31 \""_s))
+        << dump.toStdString();
+    QDir(QFileInfo(file).path()).removeRecursively();
+}
+
+} // namespace
