@@ -1,0 +1,75 @@
+// The renewal-date window's list and save. The list holds the commission
+// lines whose permit falls due (the day after the term's last day) within
+// the period, by their renewal state, business and client: a declined line
+// comes "×", a renewed one "設定済" with "*" and its date, every other one
+// "○". The save handles one row at a time, each in its own transaction: a
+// renewed row stores its date and creates the case of the next term, a
+// declined row clears its date.
+#pragma once
+
+#include "deadlines/core/DateMarks.h"
+#include "deadlines/core/DateRows.h"
+#include "deadlines/core/KosinCase.h"
+#include "lists/core/CaseFilter.h"
+
+#include <array>
+
+namespace kadrelo::deadlines {
+
+enum RenewalColumn {
+    RenewalSinseiColumn = CommonColumnCount,
+    RenewalNinkaColumn,
+    RenewalNinkaNoColumn,
+    IntervalColumn,
+    DueColumn,
+    KosinColumn,
+    RenewalStarColumn,
+    NewIntakeColumn,
+    NewCommissionColumn,
+    RenewalKeyColumn, // bunrui, code, kubun, deda
+    SikakuColumn = RenewalKeyColumn + 4,
+    YearsColumn,
+    MonthsColumn,
+    RenewalColumnCount
+};
+
+inline const QString DeclinedMark = QStringLiteral("×");
+
+struct RenewalFilter {
+    bool unset = true;          // 更新日未設定
+    bool set = false;           // 更新日設定済
+    lists::CaseFilter business; // client, category, content; its dates unused
+    QDate start;                // the period of due dates, both included
+    QDate end;
+};
+
+lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter);
+
+// The period's boxes in order: start year, month, day, end year, month,
+// day. Whether the box `box` refuses its value on leaving: a year below 0,
+// a month outside 1 to 12, a start day that with the start year and month
+// forms no date. The other boxes take anything.
+bool periodBoxRefuses(int box, const std::array<QString, 6>& texts);
+
+// "" → "○" → "×" → "", and "設定済" → "○" after the question.
+const std::vector<MarkRule>& renewalMarkRules();
+
+struct RenewalWrite {
+    std::int32_t dno = 0;
+    QString mark;
+    std::optional<QDate> date; // the 更新日 cell's date
+    KosinCaseRequest next;     // the line's client, business and interval
+};
+
+struct RenewalOutcome {
+    enum Kind { Skipped, Renewed, Declined, Refused } kind = Skipped;
+    KosinCaseResult created; // the new numbers, or why nothing was written
+};
+
+// "○" with a date: KosinFlag 0, KosinHizuke and the next term's case;
+// "×": KosinHizuke Null, KosinFlag -1; other rows: nothing. All of one row
+// or none of it is written; a database error throws, having written
+// nothing of the row.
+RenewalOutcome saveRenewal(Session& session, const RenewalWrite& row);
+
+} // namespace kadrelo::deadlines

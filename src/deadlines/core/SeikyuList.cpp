@@ -1,0 +1,48 @@
+#include "deadlines/core/SeikyuList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo::deadlines {
+
+namespace {
+
+QString stateOf(const DateLine& line) {
+    if (line.printed)
+        return u"印刷済"_s;
+    return line.seikyuHizuke.isValid() ? u"請求済"_s : ChosenMark;
+}
+
+} // namespace
+
+lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter) {
+    DateLineQuery query;
+    query.intakeDates = filter.intake;
+    lists::ListConditions& c = query.conditions;
+    addDateStateCondition(c, u"j.SeikyuHizuke", filter.unbilled, filter.billed);
+    c.add(lists::dateRangeCondition(u"j.Hizuke", filter.commission));
+    c.add(lists::dateRangeCondition(u"j.NinkaHizuke", filter.approval));
+    c.add(lists::dateRangeCondition(u"j.SeikyuHizuke", filter.billing));
+    lists::addCaseConditions(c, u"j", {0, filter.category, filter.content, {}});
+
+    lists::ListRows rows;
+    for (const DateLine& line : readDateLines(db, query)) {
+        lists::ListRow row(BillingColumnCount);
+        setCommonColumns(row, line, HizukeForm::Full);
+        row.set(MarkColumn, stateOf(line));
+        row.setDate(BillingSinseiColumn, line.sinseiHizuke);
+        row.setDate(BillingNinkaColumn, line.ninkaHizuke);
+        row.set(ClosingDayColumn, QString::number(line.closingDay));
+        row.setDate(BillingSeikyuColumn, line.seikyuHizuke);
+        row.set(PrintedColumn, line.printed ? u"済"_s : QString());
+        row.set(BilledColumn, line.seikyuHizuke.isValid() ? u"済"_s : QString());
+        setKeyColumns(row, BillingKeyColumn, line);
+        row.appendTo(rows);
+    }
+    if (!rows.texts.empty()) {
+        rows.texts.push_back(totalsRow(rows, BillingColumnCount));
+        rows.dates.emplace_back(BillingColumnCount);
+    }
+    return rows;
+}
+
+} // namespace kadrelo::deadlines

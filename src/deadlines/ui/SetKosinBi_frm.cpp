@@ -1,0 +1,325 @@
+#include "deadlines/ui/SetKosinBi_frm.h"
+
+#include "deadlines/core/KosinPrint.h"
+#include "lists/core/ListConditionTexts.h"
+#include "lists/ui/ListPrint.h"
+#include "output/ui/LabelWindowOpener.h"
+#include "platform/text/TypedDate.h"
+#include "platform/ui/FormLayout.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ImeMode.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/WindowFrame.h"
+#include "platform/ui/WindowRegistry.h"
+#include "startup/core/DisplayFormat.h"
+#include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kadrelo {
+
+using namespace deadlines;
+using lists::ListColumn;
+using lists::ListSort;
+
+namespace {
+
+constexpr ui::TwipsSize DesignSize{15495, 9120};
+
+DateWindowDesign design() {
+    using ui::GridAlignment;
+    const auto column = [](int width, GridAlignment align, const QString& header,
+                           ListSort sort = ListSort::None) {
+        return ListColumn{ui::GridColumn(width, align, header), sort};
+    };
+    const auto hidden = [](const QString& header, ListSort sort = ListSort::None) {
+        return ListColumn{ui::GridColumn(1, GridAlignment::Left, header), sort};
+    };
+    DateWindowDesign d;
+    d.screen = {u"更新日設定"_s,
+                DesignSize,
+                true,
+                true,
+                u"更新日"_s,
+                {u"更新日未設定"_s, u"更新日設定済"_s},
+                {u"更新日"_s},
+                false};
+    d.helpContextId = SetKosinBi_frm::HelpContextId;
+    d.columns = {
+        column(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
+        column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+        column(1200, GridAlignment::Left, u"得意先名"_s),
+        column(1200, GridAlignment::Left, u"業務分類"_s),
+        column(2500, GridAlignment::Left, u"業務内容"_s),
+        hidden(u"合計額"_s),
+        hidden(u"請負額"_s),
+        column(800, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
+        column(1100, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+        hidden(u"申請日"_s, ListSort::Date),
+        column(1100, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+        column(2000, GridAlignment::Left, u"認可No"_s),
+        column(600, GridAlignment::Centre, u"更新年"_s, ListSort::Numeric),
+        column(1100, GridAlignment::Left, u"予定日"_s, ListSort::Date),
+        column(1100, GridAlignment::Left, u"更新日"_s, ListSort::Date),
+        column(600, GridAlignment::Centre, u"設定済"_s),
+        column(1000, GridAlignment::Right, u"新受付No"_s),
+        column(1000, GridAlignment::Right, u"新受託No"_s),
+        hidden(u"bunrui"_s),
+        hidden(u"code"_s),
+        hidden(u"kubun"_s),
+        hidden(u"deda"_s),
+        hidden(u"sikaku"_s),
+        hidden(u"kosinn"_s),
+        hidden(u"kosint"_s),
+    };
+    d.combos = {lists::ComboVariant::Frame, false, false, true};
+    d.xColumn = KosinColumn;
+    d.markedDateColumn = DueColumn;
+    d.clearMarksEmptiesX = true;
+    return d;
+}
+
+} // namespace
+
+SetKosinBi_frm::SetKosinBi_frm(AppContext& app, QWidget* parent)
+    : DateWindow(app, design(), parent), m_editor(new ui::GridCellEditor(list())) {
+    buildOwnControls();
+    ui::setImeMode(*m_editor, ui::ImeMode::Off);
+    m_editor->setStyleSheet(u"background-color: #C0FFFF; border: none;"_s);
+    m_editor->setFont(QFont(u"MS PGothic"_s, 10));
+    m_editor->setCommitCheck([this](int row, int col, const QString&) {
+        // What the cell showed: an unchanged date keeps its full date.
+        m_editedText = list().textMatrix(row, col);
+        m_editedDate = list().cellDate(row, col);
+        return true;
+    });
+    connect(m_editor, &ui::GridCellEditor::committed, this,
+            [this](int row, int, const QString& text) { editorEntered(row, text); });
+    connect(m_editor, &ui::GridCellEditor::moveUpRequested, this,
+            [this](int row, int) { editorUp(row); });
+}
+
+void SetKosinBi_frm::buildOwnControls() {
+    // The months combo sits after the period's end boxes, the label button
+    // left of the print button.
+    ui::FormLayout& layout = *ui::FormLayout::of(*this);
+    m_months = new QComboBox(this);
+    for (int month = 1; month <= 12; ++month)
+        m_months->addItem(QString::number(month));
+    layout.add(*m_months, {6200, 1380, 700, 300});
+    auto* after = new QLabel(u"ヶ月後まで"_s, this);
+    layout.add(*after, {6950, 1380, 1200, 300});
+    m_labels = new QPushButton(u"DM出力(F7)"_s, this);
+    m_labels->setAutoDefault(false);
+    layout.add(*m_labels, {4935, DesignSize.height - 780, 1500, 450});
+    connect(m_months, &QComboBox::currentIndexChanged, this, [this] { setPeriodEnd(); });
+    for (ui::ShiftJisLineEdit* box : screen().ranges.front())
+        box->installEventFilter(this);
+    connect(m_labels, &QPushButton::clicked, this, [this] { KosinDM(); });
+}
+
+void SetKosinBi_frm::screenCleared() {
+    const RangeBoxes& period = screen().ranges.front();
+    period[0]->setText(QString::number(baseDate().year()));
+    period[1]->setText(QString::number(baseDate().month()));
+    period[2]->setText(QString::number(baseDate().day()));
+    if (m_months->currentIndex() == 0)
+        setPeriodEnd();
+    else
+        m_months->setCurrentIndex(0);
+}
+
+void SetKosinBi_frm::setPeriodEnd() {
+    const std::optional<QDate> start = rangeOnScreen(0).start;
+    if (!start)
+        return;
+    // Calendar months; a day the month lacks falls back to its last day.
+    const QDate end = start->addMonths(m_months->currentIndex() + 1);
+    const RangeBoxes& period = screen().ranges.front();
+    period[3]->setText(QString::number(end.year()));
+    period[4]->setText(QString::number(end.month()));
+    period[5]->setText(QString::number(end.day()));
+}
+
+QString SetKosinBi_frm::queryRefusal() const {
+    const lists::DateRange period = rangeOnScreen(0);
+    if (!period.start)
+        return u"検索開始年月を入れて下さい。"_s;
+    if (!period.end)
+        return u"更新終了日付を正しく入れて下さい。"_s;
+    return {};
+}
+
+lists::ListRows SetKosinBi_frm::query() {
+    const lists::DateRange period = rangeOnScreen(0);
+    RenewalFilter filter;
+    filter.unset = checked(0);
+    filter.set = checked(1);
+    filter.business = businessOnScreen();
+    filter.start = *period.start;
+    filter.end = *period.end;
+    return renewalRows(db(), filter);
+}
+
+void SetKosinBi_frm::ownCellClicked(int row, int col) {
+    const std::int32_t torCode = cellNumber(row, TorCodeColumn);
+    if (col == MarkColumn) {
+        markClicked(row);
+    } else if (col == RenewalStarColumn) {
+        if (list().textMatrix(row, RenewalStarColumn) == u"*"_s)
+            list().setTextMatrix(row, MarkColumn, SetMark);
+    } else if (col == KosinColumn) {
+        m_editor->place(row, col);
+    } else if (col == NewIntakeColumn && torCode != 0 && cellNumber(row, col) != 0) {
+        app().windowOpener().open(u"Carte_frm"_s,
+                                  entries::ExecIntake{torCode, cellNumber(row, col)});
+    } else if (col == NewCommissionColumn && torCode != 0 && cellNumber(row, col) != 0) {
+        app().windowOpener().open(u"newJutaku_frm"_s,
+                                  entries::EtcExec{torCode, cellNumber(row, col)});
+    }
+}
+
+void SetKosinBi_frm::markClicked(int row) {
+    const std::optional<MarkStep> step =
+        nextMark(renewalMarkRules(), list().textMatrix(row, MarkColumn), false);
+    if (!step)
+        return;
+    if (step->asks &&
+        !AskYesNo(app().ui, u"更新日変えてもいいですか\n保存すると更新案件をもう一度作成します。"_s,
+                  u"はい"_s, u"いいえ"_s))
+        return;
+    list().setTextMatrix(row, MarkColumn, step->mark);
+}
+
+void SetKosinBi_frm::editorEntered(int row, const QString& text) {
+    const QDate date = text == m_editedText && m_editedDate.isValid()
+                           ? m_editedDate
+                           : parseTypedDate(text).value_or(QDate());
+    list().setDateCell(row, KosinColumn, text, date);
+    m_editor->place(row < list().rows() - 1 ? row + 1 : row, KosinColumn);
+}
+
+void SetKosinBi_frm::editorUp(int row) {
+    if (row > 1)
+        m_editor->place(row - 1, KosinColumn);
+}
+
+RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
+    RenewalWrite write;
+    write.dno = cellNumber(row, DnoColumn);
+    write.mark = list().textMatrix(row, MarkColumn);
+    write.date = cellDate(row, KosinColumn);
+    KosinCaseRequest& next = write.next;
+    next.torCode = cellNumber(row, TorCodeColumn);
+    next.bcode = static_cast<std::int16_t>(cellNumber(row, RenewalKeyColumn));
+    next.code = static_cast<std::int16_t>(cellNumber(row, RenewalKeyColumn + 1));
+    next.kind = 1; // 更新
+    next.sikaku = static_cast<std::int16_t>(cellNumber(row, SikakuColumn));
+    next.years = static_cast<std::int16_t>(cellNumber(row, YearsColumn));
+    next.months = static_cast<std::int16_t>(cellNumber(row, MonthsColumn));
+    return write;
+}
+
+bool SetKosinBi_frm::saveRows() {
+    m_editor->dismiss();
+    for (int row = 1; row < list().rows(); ++row) {
+        const RenewalWrite write = rowWrite(row);
+        const QString failed =
+            u"受託No "_s + QString::number(write.dno) + u" の更新日を保存できませんでした。"_s;
+        RenewalOutcome outcome;
+        if (!runStep([&] { outcome = saveRenewal(app().session, write); }, failed))
+            return false;
+        if (outcome.kind == RenewalOutcome::Refused) {
+            ShowAlert(app().ui, failed + u'\n' + outcome.created.refusal);
+            return false;
+        }
+        if (outcome.kind == RenewalOutcome::Renewed)
+            showRenewed(row, outcome.created);
+    }
+    return true;
+}
+
+void SetKosinBi_frm::showRenewed(int row, const KosinCaseResult& created) {
+    list().setTextMatrix(row, MarkColumn, SetMark);
+    list().setTextMatrix(row, RenewalStarColumn, u"*"_s);
+    list().setTextMatrix(row, NewIntakeColumn, QString::number(created.intakeDno));
+    list().setTextMatrix(row, NewCommissionColumn, QString::number(created.commissionDno));
+}
+
+void SetKosinBi_frm::Save() {
+    if (saveRows())
+        ShowAlert(app().ui, u"保存しました。"_s);
+}
+
+void SetKosinBi_frm::onF10() {
+    if (!saveRows())
+        return;
+    ShowAlert(app().ui, u"保存しました。"_s);
+    ClearScreen();
+}
+
+void SetKosinBi_frm::onF7() {
+    KosinDM();
+}
+
+void SetKosinBi_frm::KosinDM() {
+    std::vector<output::DMLabelChoice> chosen;
+    for (int row = 1; row < list().rows(); ++row) {
+        if (list().textMatrix(row, MarkColumn) == ChosenMark)
+            chosen.push_back(
+                {list().textMatrix(row, TorCodeColumn), list().textMatrix(row, ClientColumn)});
+    }
+    output::openLabelWindow(app(), chosen);
+}
+
+void SetKosinBi_frm::closeEvent(QCloseEvent* event) {
+    for (const QString& className : {u"Tor_frm"_s, u"newJutaku_frm"_s, u"Carte_frm"_s,
+                                     u"HelpTor_frm"_s, u"DMPublish_frm"_s, u"Message_frm"_s}) {
+        if (QWidget* window = app().windows.sharedInstance(className))
+            ui::windowFrame(*window).close();
+    }
+    DateWindow::closeEvent(event);
+}
+
+bool SetKosinBi_frm::eventFilter(QObject* watched, QEvent* event) {
+    const RangeBoxes& period = screen().ranges.front();
+    const auto box = std::find(period.begin(), period.end(), watched);
+    if (event->type() == QEvent::FocusOut && box != period.end()) {
+        std::array<QString, 6> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = period[i]->text();
+        if (periodBoxRefuses(static_cast<int>(box - period.begin()), texts)) {
+            ui::ShiftJisLineEdit* refused = *box;
+            QTimer::singleShot(0, refused, [refused] { ui::FocusSelect(*refused); });
+        }
+    }
+    return DateWindow::eventFilter(watched, event);
+}
+
+QString SetKosinBi_frm::periodText() const {
+    const lists::LabelledRange period = labelledRange(0, {});
+    return lists::rangeText(period.start, period.end);
+}
+
+void SetKosinBi_frm::ExportList() {
+    lists::exportList(app(), list(), u"更新日一覧表"_s, categoryOnScreen(), periodText());
+}
+
+void SetKosinBi_frm::PrintList() {
+    lists::printList(app(), *this, list(), *screen().message, kosinListLayout(),
+                     {baseDate(), categoryOnScreen(), periodText()});
+}
+
+} // namespace kadrelo
