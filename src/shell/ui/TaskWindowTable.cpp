@@ -1,7 +1,16 @@
 #include "shell/ui/TaskWindowTable.h"
 
+#include "chart/ui/Carte_frm.h"
 #include "commission/ui/newJutaku_frm.h"
+#include "deadlines/ui/SetKosinBi_frm.h"
+#include "deadlines/ui/SetNinkaBi_frm.h"
+#include "deadlines/ui/SetSeikyuBi_frm.h"
+#include "deadlines/ui/SetSinseiBi_frm.h"
+#include "estimate/ui/newMitumori_frm.h"
 #include "lists/ui/JikenList_frm.h"
+#include "lists/ui/JutakuList_frm.h"
+#include "lists/ui/Kensaku_frm.h"
+#include "lists/ui/TorList_frm.h"
 #include "lists/ui/UketukeList_frm.h"
 #include "masters/ui/BNaiyo_frm.h"
 #include "masters/ui/Katagaki_frm.h"
@@ -13,6 +22,10 @@
 #include "output/ui/DMPublish_frm.h"
 #include "output/ui/PrtStateSet_frm.h"
 #include "payments/ui/Dny_frm.h"
+#include "payments/ui/JikenDny_frm.h"
+#include "payments/ui/Minyu_frm.h"
+#include "payments/ui/UriNyukinList_frm.h"
+#include "payments/ui/ZanList_frm.h"
 #include "pickers/ui/PickClient.h"
 #include "setup/ui/Backup_frm.h"
 #include "setup/ui/Color_frm.h"
@@ -20,7 +33,7 @@
 #include "setup/ui/PassSet_frm.h"
 #include "setup/ui/ScreenSize_frm.h"
 #include "setup/ui/Tantou_frm.h"
-#include "shell/ui/PlaceholderWindow.h"
+#include "setup/ui/ZipUpdate_frm.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/TaskWindow.h"
 
@@ -57,11 +70,6 @@ struct Entry {
     FrameButtons buttons = FrameButtons::MinimiseMaximise;
 };
 
-Creator placeholder(const QString& caption, ui::TwipsSize design) {
-    return
-        [=](AppContext& app) -> QWidget* { return new PlaceholderWindow(app.ui, caption, design); };
-}
-
 template <typename Window>
 Creator made() {
     return [](AppContext& app) -> QWidget* { return new Window(app); };
@@ -94,28 +102,30 @@ Entry clientRegister() {
 
 const Entry& entryOf(const QString& className) {
     static const std::map<QString, Entry> entries{
-        {u"Carte_frm"_s, {placeholder(u"カルテ入力"_s, {15060, 9810})}},
-        {u"newMitumori_frm"_s, {placeholder(u"見積入力"_s, {15525, 8100})}},
+        {u"Carte_frm"_s, {made<Carte_frm>()}},
+        {u"newMitumori_frm"_s, {made<newMitumori_frm>()}},
         {u"newJutaku_frm"_s, {made<newJutaku_frm>()}},
         {u"Dny_frm"_s, {made<Dny_frm>()}},
-        {u"JikenDny_frm"_s, {placeholder(u"入金(Kadrelo)"_s, {13935, 8490})}},
+        {u"JikenDny_frm"_s, {made<JikenDny_frm>()}},
         {u"UketukeList_frm"_s, {made<UketukeList_frm>()}},
         {u"JikenList_frm"_s, {made<JikenList_frm>()}},
-        {u"ZanList_frm"_s, {placeholder(u"残高一覧表"_s, {13290, 8340})}},
-        {u"UriNyukinList_frm"_s, {placeholder(u"請求・入金一覧"_s, {10770, 7425})}},
-        {u"SetSeikyuBi_frm"_s, {placeholder(u"請求日一覧表"_s, {15420, 9705})}},
-        {u"Minyu_frm"_s, {placeholder(u"未入金Kadrelo"_s, {13740, 8490})}},
-        {u"TorList_frm"_s, {placeholder(u"得意先一覧"_s, {12225, 8115})}},
-        {u"SetSinseiBi_frm"_s, {placeholder(u"申請日設定"_s, {15330, 9510})}},
-        {u"SetNinkaBi_frm"_s, {placeholder(u"認可日設定"_s, {15330, 9495})}},
-        {u"SetKosinBi_frm"_s, {placeholder(u"更新日設定"_s, {15495, 9120})}},
+        // Opened by class name only: no menu command or icon leads to it.
+        {u"JutakuList_frm"_s, {made<JutakuList_frm>()}},
+        {u"ZanList_frm"_s, {made<ZanList_frm>()}},
+        {u"UriNyukinList_frm"_s, {made<UriNyukinList_frm>()}},
+        {u"SetSeikyuBi_frm"_s, {made<SetSeikyuBi_frm>()}},
+        {u"Minyu_frm"_s, {made<Minyu_frm>()}},
+        {u"TorList_frm"_s, {made<TorList_frm>()}},
+        {u"SetSinseiBi_frm"_s, {made<SetSinseiBi_frm>()}},
+        {u"SetNinkaBi_frm"_s, {made<SetNinkaBi_frm>()}},
+        {u"SetKosinBi_frm"_s, {made<SetKosinBi_frm>()}},
         {u"newBunrui_frm"_s, master<newBunrui_frm>()},
         {u"BNaiyo_frm"_s, master<BNaiyo_frm>()},
         {u"TatekaeKubun_frm"_s, master<TatekaeKubun_frm>()},
         {u"KeihiKubun_frm"_s, master<KeihiKubun_frm>()},
         {u"Katagaki_frm"_s, master<Katagaki_frm>()},
         {u"Tor_frm"_s, clientRegister()},
-        {u"Kensaku_frm"_s, {placeholder(u"検索"_s, {15075, 10050})}},
+        {u"Kensaku_frm"_s, {made<Kensaku_frm>()}},
         {u"Backup_frm"_s,
          {made<Backup_frm>(), WindowPlacement::InMainWindow, enterThroughTaskWindow,
           FrameButtons::CloseOnly}},
@@ -129,8 +139,7 @@ const Entry& entryOf(const QString& className) {
           FrameButtons::CloseOnly}},
         {u"PassSet_frm"_s, {made<PassSet_frm>()}},
         {u"ScreenSize_frm"_s, {made<ScreenSize_frm>()}},
-        {u"ZipUpdate_frm"_s,
-         {placeholder(u"郵便番号辞書更新"_s, {8535, 2235}), WindowPlacement::OwnWindow}},
+        {u"ZipUpdate_frm"_s, {made<ZipUpdate_frm>(), WindowPlacement::OwnWindow}},
     };
     const auto found = entries.find(className);
     if (found == entries.end())

@@ -1,7 +1,5 @@
 // Every task window the shell opens, by class name, with the function that
-// makes it and where it stands. A window whose own screen has not been
-// built yet is made as a placeholder of the right caption and size; each
-// such entry gives way to the real window's maker when that window lands.
+// makes it and where it stands.
 #pragma once
 
 #include "startup/core/TaskEntry.h"

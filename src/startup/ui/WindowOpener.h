@@ -17,9 +17,9 @@ public:
     virtual ~WindowOpener() = default;
 
     // Loads the class's shared window (or takes the loaded one), scales it
-    // once, shows it in front as a work window and runs the entry. A window
-    // not built yet opens as its placeholder. Returns the window, or
-    // nullptr when it could not be loaded (the user has been told why).
+    // once, shows it in front as a work window and runs the entry. Returns
+    // the window, or nullptr when it could not be loaded (the user has been
+    // told why).
     virtual QWidget* open(const QString& className, const TaskEntry& entry) = 0;
 };
 

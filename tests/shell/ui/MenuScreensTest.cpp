@@ -6,9 +6,12 @@
 
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
+#include "setup/ui/ZipUpdate_frm.h"
 #include "shell/core/MenuJobs.h"
 #include "shell/ui/PictureCell.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 namespace kadrelo::shell::testing {
@@ -131,39 +134,18 @@ TEST_P(BothMenuScreensTest, EveryJobOpensItsWindowPreparedAsTheMenuBarDoesButPri
         int group;
         int cell;
         QString windowClass;
-        std::optional<TaskArgument> init;
     };
-    const TaskArgument none;
-    const TaskArgument zero{std::int16_t(0)};
     const Row rows[] = {
-        {0, 1, u"Carte_frm"_s, none},
-        {0, 3, u"newMitumori_frm"_s, zero},
-        {0, 5, u"newJutaku_frm"_s, zero},
-        {0, 7, u"JikenDny_frm"_s, none},
-        {1, 0, u"UketukeList_frm"_s, none},
-        {1, 2, u"JikenList_frm"_s, none},
-        {1, 3, u"ZanList_frm"_s, none},
-        {1, 4, u"UriNyukinList_frm"_s, none},
-        {1, 5, u"SetSeikyuBi_frm"_s, none},
-        {1, 6, u"Minyu_frm"_s, none},
-        {1, 8, u"TorList_frm"_s, none},
-        {2, 3, u"SetSinseiBi_frm"_s, none},
-        {2, 4, u"SetNinkaBi_frm"_s, none},
-        {2, 5, u"SetKosinBi_frm"_s, none},
-        {3, 0, u"newBunrui_frm"_s, none},
-        {3, 1, u"BNaiyo_frm"_s, none},
-        {3, 3, u"TatekaeKubun_frm"_s, none},
-        {3, 4, u"KeihiKubun_frm"_s, none},
-        {3, 6, u"Katagaki_frm"_s, none},
-        {3, 7, u"Tor_frm"_s, TaskArgument{QString()}},
-        {4, 3, u"Kensaku_frm"_s, none},
-        {4, 5, u"Backup_frm"_s, std::nullopt},
-        {5, 0, u"Kaisya_frm"_s, none},
-        {5, 1, u"Tantou_frm"_s, none},
-        {5, 3, u"Color_frm"_s, none},
-        {5, 4, u"DMLabelSet_frm"_s, none},
-        {5, 5, u"PrtStateSet_frm"_s, std::nullopt},
-        {5, 6, u"PassSet_frm"_s, zero},
+        {0, 1, u"Carte_frm"_s},      {0, 3, u"newMitumori_frm"_s},   {0, 5, u"newJutaku_frm"_s},
+        {0, 7, u"JikenDny_frm"_s},   {1, 0, u"UketukeList_frm"_s},   {1, 2, u"JikenList_frm"_s},
+        {1, 3, u"ZanList_frm"_s},    {1, 4, u"UriNyukinList_frm"_s}, {1, 5, u"SetSeikyuBi_frm"_s},
+        {1, 6, u"Minyu_frm"_s},      {1, 8, u"TorList_frm"_s},       {2, 3, u"SetSinseiBi_frm"_s},
+        {2, 4, u"SetNinkaBi_frm"_s}, {2, 5, u"SetKosinBi_frm"_s},    {3, 0, u"newBunrui_frm"_s},
+        {3, 1, u"BNaiyo_frm"_s},     {3, 3, u"TatekaeKubun_frm"_s},  {3, 4, u"KeihiKubun_frm"_s},
+        {3, 6, u"Katagaki_frm"_s},   {3, 7, u"Tor_frm"_s},           {4, 3, u"Kensaku_frm"_s},
+        {4, 5, u"Backup_frm"_s},     {5, 0, u"Kaisya_frm"_s},        {5, 1, u"Tantou_frm"_s},
+        {5, 3, u"Color_frm"_s},      {5, 4, u"DMLabelSet_frm"_s},    {5, 5, u"PrtStateSet_frm"_s},
+        {5, 6, u"PassSet_frm"_s},
     };
     ASSERT_EQ(std::size(rows), menuJobs().size());
     const MenuStyle style = GetParam();
@@ -176,12 +158,6 @@ TEST_P(BothMenuScreensTest, EveryJobOpensItsWindowPreparedAsTheMenuBarDoesButPri
         EXPECT_EQ(menu(), nullptr);
         QWidget* window = shared(row.windowClass);
         ASSERT_NE(window, nullptr);
-        // A window built already is checked for its preparation by its own tests.
-        if (const auto* stub = qobject_cast<PlaceholderWindow*>(window)) {
-            const std::vector<TaskArgument> calls =
-                row.init ? std::vector<TaskArgument>{*row.init} : std::vector<TaskArgument>{};
-            EXPECT_EQ(stub->initCalls(), calls);
-        }
         const PageState state = pageState(session(), style);
         EXPECT_EQ(state.group, row.group);
         EXPECT_EQ(state.item, row.cell);
@@ -260,11 +236,12 @@ TEST_F(MenuScreensTest, HiddenKeysOpenTheirWindowBesideTheirOwnScreenOnly) {
     EXPECT_EQ(shared(u"Color_frm"_s), nullptr);
     QTest::keyClick(screen, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
-    PlaceholderWindow* zip = placeholder(u"ZipUpdate_frm"_s);
+    auto* zip = qobject_cast<ZipUpdate_frm*>(shared(u"ZipUpdate_frm"_s));
     ASSERT_NE(zip, nullptr);
     EXPECT_TRUE(zip->isWindow()) << "a window of its own";
     EXPECT_TRUE(zip->isVisible());
-    EXPECT_TRUE(zip->initCalls().empty());
+    EXPECT_TRUE(zip->sNewZip().text().isEmpty());
+    EXPECT_FALSE(zip->optKaitou().isChecked());
     EXPECT_EQ(menu(), screen);
     closeWindow(zip);
     EXPECT_EQ(menu(), screen);

@@ -9,7 +9,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/core/TaskCommands.h"
 #include "shell/ui/MenuScreen.h"
-#include "shell/ui/PlaceholderWindow.h"
 #include "shell/ui/frmMain.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/FormScaling.h"
@@ -86,10 +85,6 @@ protected:
 
     // The shared instance of a class, or nullptr.
     QWidget* shared(const QString& className) const { return windows.sharedInstance(className); }
-    PlaceholderWindow* placeholder(const QString& className) const {
-        return qobject_cast<PlaceholderWindow*>(shared(className));
-    }
-
     void closeWindow(QWidget* window) {
         ASSERT_NE(window, nullptr);
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))

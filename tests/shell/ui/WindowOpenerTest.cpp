@@ -1,9 +1,8 @@
 // Windows opening windows through the opener of the application context:
 // the main window's launcher runs the named entry with its typed arguments
-// (the client register shown on a client by Exec, a window not built yet
-// opened as its placeholder with the entry it was given, an entry the
-// window does not offer refused as a fault of the program, a failed
-// preparing told once), and the client register's F9 reaches the client
+// (the client register shown on a client by Exec, an entry the window does
+// not offer refused as a fault of the program, a failed preparing told
+// once), and the client register's F9 reaches the client
 // list through whatever opener the context holds.
 #include "ShellFixture.h"
 
@@ -14,7 +13,6 @@
 #include "support/AppFixture.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 
 #include <stdexcept>
@@ -57,31 +55,6 @@ TEST_F(WindowOpenerTest, ClientRegisterExecShowsTheClient) {
     EXPECT_EQ(app.windowOpener().open(u"Tor_frm"_s, entries::ExecClient{6}), clientRegister);
     EXPECT_EQ(boxText(*clientRegister, masters::NameBox), u"鈴木"_s);
     EXPECT_TRUE(alerts().isEmpty());
-}
-
-TEST_F(WindowOpenerTest, WindowsNotBuiltYetOpenAsTheirPlaceholder) {
-    struct Row {
-        QString className;
-        TaskEntry entry;
-    };
-    const Row rows[] = {
-        {u"Carte_frm"_s, entries::ExecIntake{3, 12}},
-        {u"newMitumori_frm"_s, entries::MExec{3, 12, 7}},
-        {u"newMitumori_frm"_s, entries::EtcExec{3, 20}},
-    };
-    openMainWindow();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.className.toStdString() + " " + entryName(row.entry).toStdString());
-        auto* window =
-            qobject_cast<PlaceholderWindow*>(app.windowOpener().open(row.className, row.entry));
-        ASSERT_NE(window, nullptr);
-        const auto* notice = window->findChild<QLabel*>(u"message"_s);
-        ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->text(), u"準備中"_s);
-        ASSERT_FALSE(window->calls().empty());
-        EXPECT_EQ(window->calls().back(), row.entry);
-        EXPECT_TRUE(window->initCalls().empty());
-    }
 }
 
 TEST_F(WindowOpenerTest, AnEntryTheWindowDoesNotOfferIsAFault) {

@@ -3,9 +3,11 @@
 // the return of the menu screen, the screen-size window beside the menu,
 // the style switch, the version box and help, the window menu and closing.
 #include "ShellFixture.h"
+#include "estimate/ui/newMitumori_frm.h"
 
 #include "masters/ui/Tor_frm.h"
 #include "payments/ui/Dny_frm.h"
+#include "payments/ui/JikenDny_frm.h"
 #include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -89,44 +91,36 @@ TEST_F(FrmMainTest, EveryTaskCommandOpensItsWindowPreparedAndBringsTheMenuBack) 
         QString caption;
         QString shortcut;
         QString windowClass;
-        std::optional<TaskArgument> init;
         std::int16_t page;
     };
-    const TaskArgument none;
-    const TaskArgument zero{std::int16_t(0)};
     const Row rows[] = {
-        {u"Carte"_s, u"カルテ入力"_s, u"Ctrl+C"_s, u"Carte_frm"_s, none, 0},
-        {u"Mitumori"_s, u"見積入力"_s, u"Ctrl+M"_s, u"newMitumori_frm"_s, zero, 0},
-        {u"Jutaku"_s, u"受託入力"_s, u"Ctrl+J"_s, u"newJutaku_frm"_s, zero, 0},
-        {u"UketukeList"_s, u"受付一覧表"_s, {}, u"UketukeList_frm"_s, none, 1},
-        {u"JikenList"_s, u"Kadrelo一覧表"_s, {}, u"JikenList_frm"_s, none, 1},
-        {u"ZanList"_s, u"残高一覧表"_s, {}, u"ZanList_frm"_s, none, 1},
-        {u"KobetuTorList"_s, u"得意先別売上入金一覧"_s, {}, u"UriNyukinList_frm"_s, none, 1},
-        {u"SeikyuList"_s, u"請求日一覧表"_s, {}, u"SetSeikyuBi_frm"_s, none, 1},
-        {u"minyu"_s, u"未入金Kadrelo一覧"_s, {}, u"Minyu_frm"_s, none, 1},
-        {u"TorList"_s, u"得意先一覧"_s, {}, u"TorList_frm"_s, none, 1},
-        {u"SinseiBi"_s, u"申請日設定"_s, {}, u"SetSinseiBi_frm"_s, none, 2},
-        {u"NinkaBi"_s, u"認可日設定"_s, {}, u"SetNinkaBi_frm"_s, none, 2},
-        {u"KosinBi"_s, u"更新日設定"_s, {}, u"SetKosinBi_frm"_s, none, 2},
-        {u"Bcode"_s, u"業務分類"_s, {}, u"newBunrui_frm"_s, none, 3},
-        {u"Naiyo"_s, u"業務内容"_s, {}, u"BNaiyo_frm"_s, none, 3},
-        {u"Tatekae"_s, u"立替金内容"_s, {}, u"TatekaeKubun_frm"_s, none, 3},
-        {u"Keihi"_s, u"経費内容"_s, {}, u"KeihiKubun_frm"_s, none, 3},
-        {u"Katagaki"_s, u"肩書登録"_s, {}, u"Katagaki_frm"_s, none, 3},
-        {u"Tor"_s, u"得意先登録"_s, u"Ctrl+T"_s, u"Tor_frm"_s, TaskArgument{QString()}, 3},
-        {u"kensaku"_s, u"検索"_s, u"Ctrl+K"_s, u"Kensaku_frm"_s, none, NotStored},
-        {u"backup"_s, u"バックアップ"_s, u"Ctrl+B"_s, u"Backup_frm"_s, std::nullopt, NotStored},
-        {u"Com"_s, u"事務所情報"_s, {}, u"Kaisya_frm"_s, none, 5},
-        {u"Tantou"_s, u"業務資格"_s, {}, u"Tantou_frm"_s, none, 5},
-        {u"color"_s, u"入力画面(色設定)"_s, {}, u"Color_frm"_s, none, NotStored},
-        {u"dmform"_s, u"DM用紙設定"_s, {}, u"DMLabelSet_frm"_s, none, NotStored},
-        {u"prtstate"_s,
-         u"印刷設定"_s,
-         {},
-         u"PrtStateSet_frm"_s,
-         TaskArgument{std::int16_t(-1)},
-         NotStored},
-        {u"Pass"_s, u"パスワード"_s, {}, u"PassSet_frm"_s, zero, 5},
+        {u"Carte"_s, u"カルテ入力"_s, u"Ctrl+C"_s, u"Carte_frm"_s, 0},
+        {u"Mitumori"_s, u"見積入力"_s, u"Ctrl+M"_s, u"newMitumori_frm"_s, 0},
+        {u"Jutaku"_s, u"受託入力"_s, u"Ctrl+J"_s, u"newJutaku_frm"_s, 0},
+        {u"UketukeList"_s, u"受付一覧表"_s, {}, u"UketukeList_frm"_s, 1},
+        {u"JikenList"_s, u"Kadrelo一覧表"_s, {}, u"JikenList_frm"_s, 1},
+        {u"ZanList"_s, u"残高一覧表"_s, {}, u"ZanList_frm"_s, 1},
+        {u"KobetuTorList"_s, u"得意先別売上入金一覧"_s, {}, u"UriNyukinList_frm"_s, 1},
+        {u"SeikyuList"_s, u"請求日一覧表"_s, {}, u"SetSeikyuBi_frm"_s, 1},
+        {u"minyu"_s, u"未入金Kadrelo一覧"_s, {}, u"Minyu_frm"_s, 1},
+        {u"TorList"_s, u"得意先一覧"_s, {}, u"TorList_frm"_s, 1},
+        {u"SinseiBi"_s, u"申請日設定"_s, {}, u"SetSinseiBi_frm"_s, 2},
+        {u"NinkaBi"_s, u"認可日設定"_s, {}, u"SetNinkaBi_frm"_s, 2},
+        {u"KosinBi"_s, u"更新日設定"_s, {}, u"SetKosinBi_frm"_s, 2},
+        {u"Bcode"_s, u"業務分類"_s, {}, u"newBunrui_frm"_s, 3},
+        {u"Naiyo"_s, u"業務内容"_s, {}, u"BNaiyo_frm"_s, 3},
+        {u"Tatekae"_s, u"立替金内容"_s, {}, u"TatekaeKubun_frm"_s, 3},
+        {u"Keihi"_s, u"経費内容"_s, {}, u"KeihiKubun_frm"_s, 3},
+        {u"Katagaki"_s, u"肩書登録"_s, {}, u"Katagaki_frm"_s, 3},
+        {u"Tor"_s, u"得意先登録"_s, u"Ctrl+T"_s, u"Tor_frm"_s, 3},
+        {u"kensaku"_s, u"検索"_s, u"Ctrl+K"_s, u"Kensaku_frm"_s, NotStored},
+        {u"backup"_s, u"バックアップ"_s, u"Ctrl+B"_s, u"Backup_frm"_s, NotStored},
+        {u"Com"_s, u"事務所情報"_s, {}, u"Kaisya_frm"_s, 5},
+        {u"Tantou"_s, u"業務資格"_s, {}, u"Tantou_frm"_s, 5},
+        {u"color"_s, u"入力画面(色設定)"_s, {}, u"Color_frm"_s, NotStored},
+        {u"dmform"_s, u"DM用紙設定"_s, {}, u"DMLabelSet_frm"_s, NotStored},
+        {u"prtstate"_s, u"印刷設定"_s, {}, u"PrtStateSet_frm"_s, NotStored},
+        {u"Pass"_s, u"パスワード"_s, {}, u"PassSet_frm"_s, 5},
     };
     session().gMenuType = 1;
     session().gPreview = true;
@@ -145,12 +139,6 @@ TEST_F(FrmMainTest, EveryTaskCommandOpensItsWindowPreparedAndBringsTheMenuBack) 
         ASSERT_NE(main->mdiArea().activeSubWindow(), nullptr);
         EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), window);
         EXPECT_TRUE(isScaled(*window));
-        // A window built already is checked for its preparation by its own tests.
-        if (const auto* stub = qobject_cast<PlaceholderWindow*>(window)) {
-            const std::vector<TaskArgument> calls =
-                row.init ? std::vector<TaskArgument>{*row.init} : std::vector<TaskArgument>{};
-            EXPECT_EQ(stub->initCalls(), calls);
-        }
         EXPECT_EQ(session().gMenuGroup, row.page);
 
         closeWindow(window);
@@ -172,9 +160,10 @@ TEST_F(FrmMainTest, PaymentCommandFollowsThePaymentMode) {
     for (const std::int16_t mode : {0, 3}) {
         session().gNyukinKubun = mode;
         choose(u"Nyukin"_s);
-        PlaceholderWindow* window = placeholder(u"JikenDny_frm"_s);
+        auto* window = qobject_cast<JikenDny_frm*>(shared(u"JikenDny_frm"_s));
         ASSERT_NE(window, nullptr) << mode;
-        EXPECT_EQ(window->initCalls(), std::vector<TaskArgument>{TaskArgument{}});
+        // Prepared by its init: the payment date is today's.
+        EXPECT_FALSE(window->screen().eBox[payments::PaymentYearBox]->text().isEmpty());
         EXPECT_EQ(loaded(u"Dny_frm"_s).size() + loaded(u"JikenDny_frm"_s).size(), 1u);
         closeWindow(window);
     }
@@ -183,8 +172,11 @@ TEST_F(FrmMainTest, PaymentCommandFollowsThePaymentMode) {
 TEST_F(FrmMainTest, CtrlShiftOpensNumberedFurtherInstances) {
     openMainWindow();
     choose(u"Mitumori"_s);
-    PlaceholderWindow* sharedWindow = placeholder(u"newMitumori_frm"_s);
+    auto* sharedWindow = qobject_cast<newMitumori_frm*>(shared(u"newMitumori_frm"_s));
     ASSERT_NE(sharedWindow, nullptr);
+    // Its number box shows what its own init put there until init runs again.
+    ui::ShiftJisLineEdit& sharedNumber = *sharedWindow->screen().uebox[commission::NumberBox];
+    sharedNumber.setText(u"shared"_s);
 
     keyboard.setHeld(true, true);
     for (int i = 0; i < 3; ++i)
@@ -193,14 +185,15 @@ TEST_F(FrmMainTest, CtrlShiftOpensNumberedFurtherInstances) {
     ASSERT_EQ(estimates.size(), 4u);
     EXPECT_EQ(estimates.at(0), sharedWindow);
     for (int number = 1; number <= 3; ++number) {
-        auto* further = qobject_cast<PlaceholderWindow*>(estimates.at(number));
+        auto* further = qobject_cast<newMitumori_frm*>(estimates.at(number));
         ASSERT_NE(further, nullptr);
         EXPECT_EQ(further->windowTitle(), u"見積入力 %1"_s.arg(number));
-        EXPECT_EQ(further->initCalls(), std::vector<TaskArgument>{TaskArgument{std::int16_t(0)}});
+        // Prepared by init(0): the highest number, none yet.
+        EXPECT_EQ(further->screen().uebox[commission::NumberBox]->text(), u"0"_s);
         EXPECT_TRUE(isScaled(*further));
     }
     EXPECT_EQ(sharedWindow->windowTitle(), u"見積入力"_s);
-    EXPECT_EQ(sharedWindow->initCalls().size(), 1u) << "the shared window is left alone";
+    EXPECT_EQ(sharedNumber.text(), u"shared"_s) << "the shared window is left alone";
     EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), estimates.back());
 
     // Counters are per command.
@@ -219,7 +212,7 @@ TEST_F(FrmMainTest, CtrlShiftOpensNumberedFurtherInstances) {
     choose(u"Mitumori"_s);
     EXPECT_EQ(loaded(u"newMitumori_frm"_s).size(), 4u);
     EXPECT_EQ(main->mdiArea().activeSubWindow()->widget(), sharedWindow);
-    EXPECT_EQ(sharedWindow->initCalls().size(), 2u);
+    EXPECT_EQ(sharedNumber.text(), u"0"_s);
 }
 
 TEST_F(FrmMainTest, MenuReturnsWhenTheLastWorkWindowClosesPickersAside) {
@@ -460,7 +453,6 @@ TEST_F(FrmMainTest, MasterCommandsOpenTheRealWindows) {
         choose(command);
         QWidget* window = shared(windowClass);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(qobject_cast<PlaceholderWindow*>(window), nullptr);
         // The blue title at its design size of 14.25 pt.
         if (const auto* title = window->findChild<QLabel*>(u"Title"_s)) {
             EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 14.25);
