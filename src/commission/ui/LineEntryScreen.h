@@ -7,11 +7,14 @@
 #pragma once
 
 #include "commission/ui/LineRowGrids.h"
+#include "platform/ui/FormBuilder.h"
 #include "startup/core/Session.h"
 
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -62,6 +65,46 @@ enum LineBox {
 // The display combos.
 enum LineCombo { StaffCombo = 0, CategoryCombo = 1, ContentCombo = 2, LineComboCount = 3 };
 
+// Where a window of one kind places its controls, in twips on the window;
+// the line fields are placed on the first page of the tabs, and the grids in
+// their frames.
+struct LineEntryPlaces {
+    ui::TwipsSize window;
+    ui::TwipsRect intakeCaption; // "受付No"
+    ui::TwipsRect intakeBox;     // UketukeDno
+    ui::TwipsRect title;
+    std::array<ui::TwipsRect, 3> workDate; // eNen, eTuki, eHi
+    ui::TwipsRect helpImage;
+
+    ui::TwipsRect clientFrame; // Frame2; the client's controls inside it
+    ui::TwipsRect codeCaption;
+    ui::TwipsRect code;
+    ui::TwipsRect clientPicker;
+    ui::TwipsRect torLeft;
+    ui::TwipsRect torRight;
+    ui::TwipsRect nameCaption;
+    ui::TwipsRect name;
+
+    ui::TwipsRect tabs; // SSTab1
+    std::vector<ui::LabelDesign> lineCaptions;
+    std::vector<std::pair<LineBox, ui::TwipsRect>> lineBoxes;
+    std::array<ui::TwipsRect, LineComboCount> combos;
+    ui::TwipsRect cmdLeft;
+    ui::TwipsRect cmdRight;
+    ui::TwipsRect status;
+    ui::TwipsRect cmdUTuika;
+    ui::TwipsRect lineList;
+
+    ui::TwipsRect advancesFrame; // Frame1
+    ui::TwipsRect expensesFrame; // Frame4
+    ui::TwipsRect taxClassLegend;
+    ui::TwipsRect totalsFrame; // Frame3
+    // Command(0), Command(1), Command(2), Command(9).
+    std::array<ui::TwipsRect, 4> buttons;
+};
+
+extern const LineEntryPlaces CommissionPlaces;
+
 struct LineEntryDesign {
     QString title;         // "受託入力"
     QString numberCaption; // "受託No"
@@ -71,9 +114,17 @@ struct LineEntryDesign {
     QString printCaption;  // "個別請求書印刷(F9)"
     QString helpToolTip;
     OleColor Session::*backColour; // gColorJutaku / gColorMitumori
+    // The client, advances and expenses frames.
+    std::array<OleColor Session::*, 3> frameColours = {
+        &Session::gColorJutakuTor, &Session::gColorJutakuTatekae, &Session::gColorJutakuKeihi};
     // The renewal interval and validity boxes (a commission's only).
     bool renewalFields = true;
+    // The legend over the expenses' tax-class column.
+    QString taxClassLegend = QStringLiteral("税区分　( 1=消費税　　2=非課税)");
+    // The qualification a cleared number selects; -1: none.
+    std::int32_t clearedStaff = -1;
     RowGridPolicy rowGrids = {};
+    const LineEntryPlaces* places = &CommissionPlaces;
 };
 
 struct LineEntryScreen {
@@ -85,6 +136,9 @@ struct LineEntryScreen {
 
     std::array<ui::ShiftJisLineEdit*, 2> ebox{}; // client code, client name
     ui::ClickableImage* clientPicker = nullptr;  // F6(0)
+    // Frame2, Frame1 and Frame4: the coloured grounds of the client and the
+    // grids.
+    std::array<QWidget*, 3> frames{};
     QPushButton* torLeft = nullptr;
     QPushButton* torRight = nullptr;
 

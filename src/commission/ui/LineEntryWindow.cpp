@@ -11,6 +11,7 @@
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FocusGuard.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,20 @@ Currency amountOf(const QLineEdit& box) {
     return ValNumCur(box.text());
 }
 
+constexpr int FirstAmountCol = 3;
+
+// The line list's amount cells: fee to non-taxable expenses, the line total
+// and the contract amount.
+std::array<QString, 8> amountCells(const LineAmounts& a) {
+    const Currency amounts[] = {
+        a.fee,        a.feeTax,  a.advances, a.taxableExpenses, a.expenseTax, a.nonTaxableExpenses,
+        lineTotal(a), a.contract};
+    std::array<QString, 8> cells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = formatDisplay(amounts[i], Amount);
+    return cells;
+}
+
 void resetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& plan, Currency scale) {
     grid.setRows(1);
     grid.setColumns(plan, scale);
@@ -77,13 +93,19 @@ void setOnlyItem(QComboBox& combo, const QString& text, std::int32_t data) {
 
 LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntryDesign& design,
                                  int helpContextId, QWidget* parent)
-    : AppWindow(app, helpContextId, parent), m_kind(kind) {
+    : AppWindow(app, helpContextId, parent), m_kind(kind), m_clearedStaff(design.clearedStaff),
+      m_dateHold(new ui::FocusGuard(*this)) {
     setWindowTitle(design.title);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ui::colorFromOle(app.session.*design.backColour));
     setPalette(palette);
     m_screen = buildLineEntryScreen(*this, design);
     const LineEntryScreen& s = m_screen;
+    for (std::size_t i = 0; i < s.frames.size(); ++i) {
+        QPalette ground = s.frames[i]->palette();
+        ground.setColor(QPalette::Window, ui::colorFromOle(app.session.*design.frameColours[i]));
+        s.frames[i]->setPalette(ground);
+    }
     for (ui::ShiftJisLineEdit* box : s.uebox)
         box->installEventFilter(this);
     s.ebox[0]->installEventFilter(this);
@@ -119,8 +141,8 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                    showRowSums(sums);
                                    CalcTotals();
                                }});
-    m_dateHold = ui::FocusHold({s.uebox[YearBox], s.uebox[MonthBox], s.uebox[DayBox]},
-                               {s.closeButton}, [this] { return wrongDateBox(); });
+    m_dateHold->holdGroup({s.uebox[YearBox], s.uebox[MonthBox], s.uebox[DayBox]}, {s.closeButton},
+                          [this] { return wrongDateBox(); });
     // The intake's notes and documents follow the shown line; none while no
     // line is shown.
     m_lineTabs = new LineTabs(app, *this,
@@ -139,7 +161,7 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                            cmdUTuika_Click();
                                    },
                                .lineFocus = s.uebox[YearBox]});
-    ui::FormLayout::of(*this)->add(*m_lineTabs, {225, 1365, 14850, 2490});
+    ui::FormLayout::of(*this)->add(*m_lineTabs, design.places->tabs);
 }
 
 void LineEntryWindow::init(int flag) {
@@ -220,7 +242,7 @@ void LineEntryWindow::ClearRecord() {
     m_rowGrids->clear();
     m_screen.advances->setPlan(advanceColumns(), scale);
     m_screen.expenses->setPlan(expenseColumns(), scale);
-    ui::CboSetData(*m_screen.ucbox[StaffCombo], -1);
+    ui::CboSetData(*m_screen.ucbox[StaffCombo], m_clearedStaff);
     for (int i = TotalFeeBox; i <= GrandTotalBox; ++i)
         m_screen.uebox[i]->clear();
     m_shownDEda = 0;
@@ -253,16 +275,11 @@ void LineEntryWindow::ShowRecord() {
     m_noRecord = true;
     ui::Grid& list = *m_screen.lineList;
     for (const StoredLine& line : lines) {
-        const LineAmounts& a = line.amounts;
         QStringList cells(list.cols());
         cells[1] = line.categoryName;
         cells[2] = line.contentName;
-        const Currency amounts[] = {a.fee,        a.feeTax,
-                                    a.advances,   a.taxableExpenses,
-                                    a.expenseTax, a.nonTaxableExpenses,
-                                    lineTotal(a), a.contract};
-        for (int i = 0; i < 8; ++i)
-            cells[3 + i] = formatDisplay(amounts[i], Amount);
+        const std::array<QString, 8> amounts = amountCells(line.amounts);
+        std::copy(amounts.begin(), amounts.end(), cells.begin() + FirstAmountCol);
         cells[LineDEdaCol] = QString::number(line.deda);
         list.addRow(cells);
         fillCombos(line);
@@ -308,12 +325,9 @@ void LineEntryWindow::ShowLineFields(const StoredLine& line) {
     ui::CboSetData(*s.ucbox[CategoryCombo], line.bcode);
     ui::CboSetData(*s.ucbox[ContentCombo], line.code * 100 + line.kubun);
     ui::CboSetData(*s.ucbox[StaffCombo], line.sikaku);
-    const LineAmounts& a = line.amounts;
-    const Currency amounts[] = {
-        a.fee,        a.feeTax,  a.advances, a.taxableExpenses, a.expenseTax, a.nonTaxableExpenses,
-        lineTotal(a), a.contract};
-    for (int i = 0; i < 8; ++i)
-        u[FeeBox + i]->setText(formatDisplay(amounts[i], Amount));
+    const std::array<QString, 8> amounts = amountCells(line.amounts);
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        u[FeeBox + static_cast<int>(i)]->setText(amounts[i]);
     u[YearBox]->setText(yearText(line.hizuke));
     u[MonthBox]->setText(line.hizuke.isValid() ? QString::number(line.hizuke.month()) : QString());
     u[DayBox]->setText(line.hizuke.isValid() ? QString::number(line.hizuke.day()) : QString());
@@ -405,6 +419,21 @@ void LineEntryWindow::cmdUTuika_Click() {
     loadRows(number(), m_shownDEda);
     applyLineChoice(m_shownDEda);
     CalcTotals();
+    showListAmounts(lineOnScreen().amounts);
+}
+
+// The unmarked list row of the shown line shows the amounts just stored.
+void LineEntryWindow::showListAmounts(const LineAmounts& amounts) {
+    ui::Grid& list = *m_screen.lineList;
+    for (int row = list.fixedRows(); row < list.rows(); ++row) {
+        if (!list.textMatrix(row, 0).isEmpty() ||
+            ValNum(list.textMatrix(row, LineDEdaCol)) != m_shownDEda)
+            continue;
+        const std::array<QString, 8> cells = amountCells(amounts);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            list.setTextMatrix(row, FirstAmountCol + static_cast<int>(i), cells[i]);
+        return;
+    }
 }
 
 bool LineEntryWindow::showLine(std::int16_t deda) {
@@ -715,7 +744,7 @@ QWidget* LineEntryWindow::wrongDateBox() const {
 }
 
 bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_dateHold.holds(watched, event))
+    if (m_dateHold->holds(watched, event))
         return true;
     const auto& u = m_screen.uebox;
     const auto found = std::find(u.begin(), u.end(), watched);

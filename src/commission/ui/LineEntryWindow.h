@@ -15,7 +15,6 @@
 #include "commission/core/NumberStepping.h"
 #include "commission/ui/LineEntryScreen.h"
 #include "commission/ui/LineRowGrids.h"
-#include "platform/ui/FocusHold.h"
 #include "platform/ui/GridColumn.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
@@ -25,6 +24,10 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace kadrelo::ui {
+class FocusGuard;
+} // namespace kadrelo::ui
 
 namespace kadrelo::commission {
 
@@ -107,6 +110,7 @@ private:
     void loadRows(std::int32_t dno, std::int16_t deda);
     RowLine rowLine(std::int32_t dno, std::int16_t deda) const;
     void showRowSums(const RowSums& sums);
+    void showListAmounts(const LineAmounts& amounts);
     // F9: the invoice or estimate of the lines chosen, through the print
     // route, after a pending edit is applied.
     void printLines();
@@ -131,6 +135,7 @@ private:
     void showRunningTotal();
 
     LineKind m_kind;
+    std::int32_t m_clearedStaff; // the qualification a cleared number selects
     LineEntryScreen m_screen;
     QDate m_workDate; // mWorkDate
     std::int32_t m_maxDno = 0;
@@ -142,7 +147,7 @@ private:
     // Gone before the controls, so no late focus event reaches it.
     std::unique_ptr<LineRowGrids> m_rowGrids;
     LineTabs* m_lineTabs = nullptr; // SSTab1
-    ui::FocusHold m_dateHold;       // the line date's boxes
+    ui::FocusGuard* m_dateHold;     // the line date's boxes
 };
 
 } // namespace kadrelo::commission

@@ -8,14 +8,20 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kadrelo::ui {
 
 namespace {
 
-bool isWindowSystemMove(const QEvent& event) {
+// Another window or a popup taking the focus does not move it between fields.
+bool isWindowSystemReason(const QEvent& event) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           QApplication::activePopupWidget() != nullptr;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+bool isWindowSystemMove(const QEvent& event) {
+    return isWindowSystemReason(event) || QApplication::activePopupWidget() != nullptr;
 }
 
 } // namespace
@@ -156,6 +162,54 @@ void FocusGuard::passTo(QWidget& target) {
                 FocusSelect(*to);
         },
         Qt::QueuedConnection);
+}
+
+void FocusGuard::holdGroup(QList<QWidget*> group, QList<QWidget*> free,
+                           std::function<QWidget*()> wrongField) {
+    m_heldGroup = std::move(group);
+    m_free = std::move(free);
+    m_wrongField = std::move(wrongField);
+    m_groupHeld = false;
+}
+
+bool FocusGuard::inHeldGroup(const QObject* object) const {
+    return std::any_of(m_heldGroup.begin(), m_heldGroup.end(),
+                       [object](const QWidget* field) { return object == field; });
+}
+
+bool FocusGuard::isFree(const QObject* object) const {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return std::any_of(m_free.begin(), m_free.end(), [object, widget](const QWidget* control) {
+        return object == control || control->isAncestorOf(widget);
+    });
+}
+
+bool FocusGuard::holds(QObject* watched, QEvent* event) {
+    if (!m_wrongField)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        if (inHeldGroup(watched) && !isWindowSystemReason(*event))
+            m_groupHeld = m_wrongField() != nullptr;
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    if (!m_groupHeld || inHeldGroup(watched) || isFree(watched))
+        return false;
+    QWidget* wrong = m_wrongField();
+    if (!wrong) {
+        m_groupHeld = false;
+        return false;
+    }
+    FocusSelect(*wrong);
+    // A focus arriving cannot be refused; a click can.
+    return event->type() != QEvent::FocusIn;
 }
 
 QString FocusGuard::textOf(const QWidget& field) {

@@ -13,8 +13,14 @@
 // itself is queued to the event loop, and the moves in between (the focus
 // passing through a field on its way, the question's own focus changes)
 // run no checks. A field held back is returned to with its entry text kept.
+//
+// The guard can also hold the focus in a group of fields (see `holdGroup`),
+// as a field's validation does on the ledger's windows. That hold asks
+// nothing, so it acts at once: a click elsewhere must not get to act
+// before the focus is back.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -69,6 +75,18 @@ public:
     // The accepted field that has the focus, or nullptr.
     QWidget* current() const { return m_current; }
 
+    // Keeps the focus in `group` while what it holds is wrong: once the focus
+    // has left the group with `wrongField` naming one of its fields, the
+    // focus arriving elsewhere goes straight back there, and a click on any
+    // other control of the window is swallowed, so its action does not run.
+    // Keys are not held (the window's function keys still act), nor are the
+    // controls in `free` (the window's close button).
+    void holdGroup(QList<QWidget*> group, QList<QWidget*> free,
+                   std::function<QWidget*()> wrongField);
+    // The window passes every event of its controls through here: true when
+    // the event is to be swallowed.
+    bool holds(QObject* watched, QEvent* event);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -78,6 +96,8 @@ private:
     void holdBack(QWidget& field);
     void passTo(QWidget& target);
     static QString textOf(const QWidget& field);
+    bool inHeldGroup(const QObject* object) const;
+    bool isFree(const QObject* object) const;
 
     QWidget& m_window;
     std::map<const QWidget*, FieldRule> m_rules;
@@ -86,6 +106,12 @@ private:
     QString m_enteredText;
     // A move of the guard's own is under way: focus events run nothing.
     bool m_passing = false;
+
+    QList<QWidget*> m_heldGroup;
+    QList<QWidget*> m_free;
+    std::function<QWidget*()> m_wrongField;
+    // The focus left the held group with a field wrong.
+    bool m_groupHeld = false;
 };
 
 } // namespace kadrelo::ui

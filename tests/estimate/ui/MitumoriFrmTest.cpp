@@ -2,9 +2,12 @@
 
 #include "commission/core/LineRecompute.h"
 #include "commission/ui/newJutaku_frm.h"
+#include "platform/ui/OleColor.h"
+#include "startup/core/DisplayFormat.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 
 namespace kadrelo::testing {
 namespace {
@@ -128,6 +131,11 @@ TEST_F(MitumoriFrmTest, AContentChoiceFillsItsStandardsAndChangeStoresTheChoice)
     EXPECT_EQ(stored(u"Gensen"_s, 130).toCurrency(), yen(1021));
     EXPECT_EQ(text(GrandTotalBox), u"9,787"_s);
     EXPECT_EQ(lineList().textMatrix(1, 2), u"申請 新規"_s);
+    // The list row shows the amounts just stored: fee, tax, advances and total.
+    EXPECT_EQ(lineList().textMatrix(1, 3), u"10,007"_s);
+    EXPECT_EQ(lineList().textMatrix(1, 4), u"801"_s);
+    EXPECT_EQ(lineList().textMatrix(1, 5), u"0"_s);
+    EXPECT_EQ(lineList().textMatrix(1, 9), u"10,808"_s);
 }
 
 TEST_F(MitumoriFrmTest, ALineHiddenFromTheListsStillShowsItsOwnItems) {
@@ -150,6 +158,30 @@ TEST_F(MitumoriFrmTest, CopyOnAClearedWindowGivesTheThreeHeaderRows) {
               u"請負額\t\r\n\r\n"
               u"削除\tコード\t立替内容\t金額\t\r\n\r\n"
               u"削除\tコード\t内容\t金額\t区分\t税額\t\r\n"_s);
+}
+
+TEST_F(MitumoriFrmTest, TheFramesTakeTheEstimateColoursAndTheLegendItsOwnText) {
+    // The commission's colours differ, so a frame left with them shows.
+    f.session.gColorJutakuTor = 0x000001;
+    f.session.gColorJutakuTatekae = 0x000002;
+    f.session.gColorJutakuKeihi = 0x000003;
+    f.session.gColorMitumoriTor = 0x00C0E0FF;
+    f.session.gColorMitumoriTatekae = 0x00E0FFC0;
+    f.session.gColorMitumoriKeihi = 0x00FFE0C0;
+    open();
+    const std::uint32_t expected[] = {f.session.gColorMitumoriTor, f.session.gColorMitumoriTatekae,
+                                      f.session.gColorMitumoriKeihi};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(window->screen().frames[i]->palette().color(QPalette::Window),
+                  ui::colorFromOle(expected[i]))
+            << i;
+
+    QStringList legends;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().startsWith(u"税区分"_s))
+            legends << label->text();
+    }
+    EXPECT_EQ(legends, QStringList{u"税区分　(1=消費税　　2=非課税)"_s});
 }
 
 TEST_F(MitumoriFrmTest, SteppingByClientAndNumber) {
@@ -202,6 +234,14 @@ TEST_F(MitumoriFrmTest, ALineOfSeveralOpensFromTheListForEditing) {
     // The click on another line applies the pending fee to the open one first.
     clickList(1, 3);
     EXPECT_EQ(stored(u"Hosyuu"_s, 50, 2).toCurrency(), yen(80000));
+    // Its list row shows what was stored; the other row keeps its own.
+    const QString listed[][2] = {{u"Hosyuu"_s, lineList().textMatrix(2, 3)},
+                                 {u"Zei"_s, lineList().textMatrix(2, 4)},
+                                 {u"IraiGaku"_s, lineList().textMatrix(2, 10)}};
+    for (const auto& [field, cell] : listed)
+        EXPECT_EQ(cell, formatDisplay(stored(field, 50, 2).toCurrency(), u"#,###,##0"))
+            << field.toStdString();
+    EXPECT_EQ(lineList().textMatrix(1, 3), u"100,000"_s);
     EXPECT_EQ(text(FeeBox), u"100,000"_s);
     EXPECT_TRUE(callsOf(CallKind::AskYesNo).isEmpty());
 }
