@@ -35,7 +35,9 @@ void setKeyColumns(lists::ListRow& row, int first, const DateLine& line) {
     row.set(first + 3, QString::number(line.deda));
 }
 
-QStringList totalsRow(const lists::ListRows& rows, int cols) {
+void appendTotalsRow(lists::ListRows& rows, int cols) {
+    if (rows.texts.empty())
+        return;
     Currency total;
     Currency irai;
     for (const QStringList& texts : rows.texts) {
@@ -46,7 +48,8 @@ QStringList totalsRow(const lists::ListRows& rows, int cols) {
     row[MarkColumn] = TotalsMark;
     row[TotalColumn] = formatDisplay(total, AmountPattern);
     row[IraiColumn] = formatDisplay(irai, AmountPattern);
-    return row;
+    rows.texts.push_back(row);
+    rows.dates.emplace_back(cols);
 }
 
 } // namespace kadrelo::deadlines

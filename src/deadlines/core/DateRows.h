@@ -36,7 +36,8 @@ void setCommonColumns(lists::ListRow& row, const DateLine& line, HizukeForm form
 // bunrui, code, kubun and deda from `first` on.
 void setKeyColumns(lists::ListRow& row, int first, const DateLine& line);
 
-// "合計" and the sums of the shown 合計額 and 請負額 of the rows.
-QStringList totalsRow(const lists::ListRows& rows, int cols);
+// Under rows, when there are any, the totals row: "合計" and the sums of
+// their shown 合計額 and 請負額.
+void appendTotalsRow(lists::ListRows& rows, int cols);
 
 } // namespace kadrelo::deadlines

@@ -34,10 +34,7 @@ lists::ListRows approvalRows(const db::Database& db, const ApprovalFilter& filte
         setKeyColumns(row, ApprovalKeyColumn, line);
         row.appendTo(rows);
     }
-    if (!rows.texts.empty()) {
-        rows.texts.push_back(totalsRow(rows, ApprovalColumnCount));
-        rows.dates.emplace_back(ApprovalColumnCount);
-    }
+    appendTotalsRow(rows, ApprovalColumnCount);
     return rows;
 }
 

@@ -38,10 +38,7 @@ lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter)
         setKeyColumns(row, BillingKeyColumn, line);
         row.appendTo(rows);
     }
-    if (!rows.texts.empty()) {
-        rows.texts.push_back(totalsRow(rows, BillingColumnCount));
-        rows.dates.emplace_back(BillingColumnCount);
-    }
+    appendTotalsRow(rows, BillingColumnCount);
     return rows;
 }
 

@@ -31,10 +31,7 @@ lists::ListRows applicationRows(const db::Database& db, const ApplicationFilter&
         setKeyColumns(row, ApplicationKeyColumn, line);
         row.appendTo(rows);
     }
-    if (!rows.texts.empty()) {
-        rows.texts.push_back(totalsRow(rows, ApplicationColumnCount));
-        rows.dates.emplace_back(ApplicationColumnCount);
-    }
+    appendTotalsRow(rows, ApplicationColumnCount);
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "deadlines/ui/DateScreen.h"
 
+#include "lists/ui/DateBoxes.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -24,28 +25,12 @@ constexpr double RowStep = 420;
 constexpr double RangeWidth = 7000;
 constexpr double BottomRoom = 900;
 
-ui::ShiftJisLineEdit* numberBox(ui::FormBuilder& b, double left, double top, double width,
-                                int length) {
-    return b.box({{left, top, width, RowHeight}, length, ui::ImeMode::Off, {}, true, length});
-}
-
-// Year, month and day boxes with their "年", "月", "日" from `left`.
-void dateBoxes(ui::FormBuilder& b, double left, double top, ui::ShiftJisLineEdit** boxes) {
-    boxes[0] = numberBox(b, left, top, 600, 4);
-    b.label(u"年"_s, {left + 620, top, 250, RowHeight});
-    boxes[1] = numberBox(b, left + 880, top, 400, 2);
-    b.label(u"月"_s, {left + 1300, top, 250, RowHeight});
-    boxes[2] = numberBox(b, left + 1560, top, 400, 2);
-    b.label(u"日"_s, {left + 1980, top, 250, RowHeight});
-}
-
 RangeBoxes rangeBoxes(ui::FormBuilder& b, const QString& caption, double left, double top) {
-    RangeBoxes boxes{};
     b.label(caption, {left, top, 900, RowHeight});
-    dateBoxes(b, left + 900, top, boxes.data());
+    const auto from = lists::dateBoxes(b, left + 900, top);
     b.label(u"～"_s, {left + 3200, top, 300, RowHeight});
-    dateBoxes(b, left + 3550, top, boxes.data() + 3);
-    return boxes;
+    const auto to = lists::dateBoxes(b, left + 3550, top);
+    return {from[0], from[1], from[2], to[0], to[1], to[2]};
 }
 
 } // namespace
@@ -64,7 +49,7 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
                 design.caption + u"のヘルプを表示します　(F12)"_s, {width - 840, 120, 480, 480});
     s.helpImage->setObjectName(u"Image1"_s);
     if (design.setsDates && design.topDate) {
-        dateBoxes(b, width - 3360, 180, s.today.data());
+        s.today = lists::dateBoxes(b, width - 3360, 180);
         const QStringList names{u"eNen"_s, u"eTuki"_s, u"eHi"_s};
         for (std::size_t i = 0; i < s.today.size(); ++i)
             s.today[i]->setObjectName(names[static_cast<int>(i)]);
@@ -80,7 +65,7 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
     QList<QWidget*> ebox;
     if (design.clientBox) {
         b.label(u"ｺｰﾄﾞ"_s, {300, FirstRowTop, 500, RowHeight});
-        s.code = numberBox(b, 800, FirstRowTop, 900, 8);
+        s.code = lists::numberBox(b, 800, FirstRowTop, 900, 8);
         s.pickClient = b.image(ui::ClickableImage::Picture::Picker, u"得意先を検索します　(F6)"_s,
                                {1740, FirstRowTop, 300, RowHeight});
         s.pickClient->setObjectName(u"F6"_s);

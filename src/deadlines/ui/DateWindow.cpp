@@ -3,6 +3,8 @@
 #include "deadlines/core/DateMarks.h"
 #include "deadlines/core/DateRows.h"
 #include "lists/core/KeyNumber.h"
+#include "lists/ui/DateBoxes.h"
+#include "lists/ui/ListPrint.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
@@ -79,11 +81,7 @@ void DateWindow::init(const TaskArgument&) {
 
 void DateWindow::ClearScreen() {
     ui::FormClear(*this);
-    if (m_screen.today[0]) {
-        const std::array<int, 3> parts{m_baseDate.year(), m_baseDate.month(), m_baseDate.day()};
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            m_screen.today[i]->setText(QString::number(parts[i]));
-    }
+    lists::showDate(m_screen.today, m_baseDate);
     m_screen.message->clear();
     if (m_screen.sNamae)
         m_screen.sNamae->clear();
@@ -180,6 +178,22 @@ lists::CaseFilter DateWindow::businessOnScreen() const {
 
 QString DateWindow::categoryOnScreen() const {
     return lists::categoryText(m_screen.cbox[0]->currentText(), m_screen.cbox[1]->currentText());
+}
+
+QString DateWindow::conditionText() const {
+    std::vector<lists::LabelledRange> ranges;
+    for (int range = 0; range < static_cast<int>(m_screen.ranges.size()); ++range)
+        ranges.push_back(labelledRange(range, u' ' + m_design.screen.ranges[range] + u": "_s));
+    return lists::dateListSegments(ranges);
+}
+
+void DateWindow::ExportList() {
+    lists::exportList(app(), list(), m_design.listTitle, categoryOnScreen(), conditionText());
+}
+
+void DateWindow::PrintList() {
+    lists::printList(app(), *this, list(), *m_screen.message, *m_design.printLayout,
+                     {m_baseDate, categoryOnScreen(), conditionText()});
 }
 
 bool DateWindow::checked(int box) const {
@@ -282,14 +296,7 @@ void DateWindow::onEnter(QWidget& field) {
         clientEntered();
     } else if (lastRange && &field == (*lastRange)[5]) {
         m_screen.show->setFocus(Qt::OtherFocusReason);
-    } else if (&field == m_screen.cbox[0]) {
-        m_combos->enter(*m_screen.cbox[0], *m_screen.cbox[1]);
-    } else if (&field == m_screen.cbox[1] && lastRange) {
-        QWidget& onward = *m_screen.ranges.front()[0];
-        m_combos->enter(*m_screen.cbox[1], onward);
-        if (onward.hasFocus())
-            ui::FocusSelect(onward);
-    } else {
+    } else if (!m_combos->enterFrom(field, lastRange ? m_screen.ranges.front()[0] : nullptr)) {
         AppWindow::onEnter(field);
     }
 }

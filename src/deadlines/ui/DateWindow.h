@@ -25,6 +25,10 @@
 #include <optional>
 #include <vector>
 
+namespace kadrelo::lists {
+struct ListPrintLayout;
+}
+
 namespace kadrelo::deadlines {
 
 struct DateWindowDesign {
@@ -39,6 +43,9 @@ struct DateWindowDesign {
     int markedDateColumn = -1;
     // ﾁｪｯｸ消 also empties that column.
     bool clearMarksEmptiesX = false;
+    // The export's title and the print's template.
+    QString listTitle;
+    const lists::ListPrintLayout* printLayout = nullptr;
 };
 
 class DateWindow : public AppWindow, public TaskWindow {
@@ -74,8 +81,13 @@ protected:
     virtual void ownCellClicked(int row, int col);
     // F10 and 保存(F10).
     virtual void Save() {}
-    virtual void ExportList() = 0;
-    virtual void PrintList() = 0;
+    // The list with its conditions to a sheet titled listTitle, and on
+    // printLayout's template.
+    virtual void ExportList();
+    virtual void PrintList();
+    // The conditions the export and the print show: every date range on
+    // screen with its caption.
+    virtual QString conditionText() const;
 
     // The conditions on screen.
     lists::DateRange rangeOnScreen(int range) const;

@@ -2,15 +2,13 @@
 
 #include "deadlines/core/KosinPrint.h"
 #include "lists/core/ListConditionTexts.h"
-#include "lists/ui/ListPrint.h"
 #include "output/ui/LabelWindowOpener.h"
-#include "platform/text/TypedDate.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/ImeMode.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/WindowControls.h"
 #include "platform/ui/WindowFrame.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/core/DisplayFormat.h"
@@ -19,7 +17,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -31,7 +28,8 @@ using namespace Qt::StringLiterals;
 namespace kadrelo {
 
 using namespace deadlines;
-using lists::ListColumn;
+using lists::hiddenColumn;
+using lists::listColumn;
 using lists::ListSort;
 
 namespace {
@@ -40,13 +38,6 @@ constexpr ui::TwipsSize DesignSize{15495, 9120};
 
 DateWindowDesign design() {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header,
-                           ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(width, align, header), sort};
-    };
-    const auto hidden = [](const QString& header, ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(1, GridAlignment::Left, header), sort};
-    };
     DateWindowDesign d;
     d.screen = {u"更新日設定"_s,
                 DesignSize,
@@ -58,69 +49,59 @@ DateWindowDesign design() {
                 false};
     d.helpContextId = SetKosinBi_frm::HelpContextId;
     d.columns = {
-        column(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
-        column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
-        column(1200, GridAlignment::Left, u"得意先名"_s),
-        column(1200, GridAlignment::Left, u"業務分類"_s),
-        column(2500, GridAlignment::Left, u"業務内容"_s),
-        hidden(u"合計額"_s),
-        hidden(u"請負額"_s),
-        column(800, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
-        column(1100, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
-        hidden(u"申請日"_s, ListSort::Date),
-        column(1100, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
-        column(2000, GridAlignment::Left, u"認可No"_s),
-        column(600, GridAlignment::Centre, u"更新年"_s, ListSort::Numeric),
-        column(1100, GridAlignment::Left, u"予定日"_s, ListSort::Date),
-        column(1100, GridAlignment::Left, u"更新日"_s, ListSort::Date),
-        column(600, GridAlignment::Centre, u"設定済"_s),
-        column(1000, GridAlignment::Right, u"新受付No"_s),
-        column(1000, GridAlignment::Right, u"新受託No"_s),
-        hidden(u"bunrui"_s),
-        hidden(u"code"_s),
-        hidden(u"kubun"_s),
-        hidden(u"deda"_s),
-        hidden(u"sikaku"_s),
-        hidden(u"kosinn"_s),
-        hidden(u"kosint"_s),
+        listColumn(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
+        listColumn(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+        listColumn(1200, GridAlignment::Left, u"得意先名"_s),
+        listColumn(1200, GridAlignment::Left, u"業務分類"_s),
+        listColumn(2500, GridAlignment::Left, u"業務内容"_s),
+        hiddenColumn(u"合計額"_s),
+        hiddenColumn(u"請負額"_s),
+        listColumn(800, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
+        listColumn(1100, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+        hiddenColumn(u"申請日"_s, ListSort::Date),
+        listColumn(1100, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+        listColumn(2000, GridAlignment::Left, u"認可No"_s),
+        listColumn(600, GridAlignment::Centre, u"更新年"_s, ListSort::Numeric),
+        listColumn(1100, GridAlignment::Left, u"予定日"_s, ListSort::Date),
+        listColumn(1100, GridAlignment::Left, u"更新日"_s, ListSort::Date),
+        listColumn(600, GridAlignment::Centre, u"設定済"_s),
+        listColumn(1000, GridAlignment::Right, u"新受付No"_s),
+        listColumn(1000, GridAlignment::Right, u"新受託No"_s),
+        hiddenColumn(u"bunrui"_s),
+        hiddenColumn(u"code"_s),
+        hiddenColumn(u"kubun"_s),
+        hiddenColumn(u"deda"_s),
+        hiddenColumn(u"sikaku"_s),
+        hiddenColumn(u"kosinn"_s),
+        hiddenColumn(u"kosint"_s),
     };
     d.combos = {lists::ComboVariant::Frame, false, false, true};
     d.xColumn = KosinColumn;
     d.markedDateColumn = DueColumn;
     d.clearMarksEmptiesX = true;
+    d.listTitle = u"更新日一覧表"_s;
+    d.printLayout = &kosinListLayout();
     return d;
 }
 
 } // namespace
 
 SetKosinBi_frm::SetKosinBi_frm(AppContext& app, QWidget* parent)
-    : DateWindow(app, design(), parent), m_editor(new ui::GridCellEditor(list())) {
+    : DateWindow(app, design(), parent), m_editor(list()) {
     buildOwnControls();
-    ui::setImeMode(*m_editor, ui::ImeMode::Off);
-    m_editor->setStyleSheet(u"background-color: #C0FFFF; border: none;"_s);
-    m_editor->setFont(QFont(u"MS PGothic"_s, 10));
-    m_editor->setCommitCheck([this](int row, int col, const QString&) {
-        // What the cell showed: an unchanged date keeps its full date.
-        m_editedText = list().textMatrix(row, col);
-        m_editedDate = list().cellDate(row, col);
-        return true;
-    });
-    connect(m_editor, &ui::GridCellEditor::committed, this,
+    connect(&m_editor.box(), &ui::GridCellEditor::committed, this,
             [this](int row, int, const QString& text) { editorEntered(row, text); });
-    connect(m_editor, &ui::GridCellEditor::moveUpRequested, this,
+    connect(&m_editor.box(), &ui::GridCellEditor::moveUpRequested, this,
             [this](int row, int) { editorUp(row); });
 }
 
 void SetKosinBi_frm::buildOwnControls() {
-    // The months combo sits after the period's end boxes, the label button
-    // left of the print button.
-    ui::FormLayout& layout = *ui::FormLayout::of(*this);
     m_months = new QComboBox(this);
     for (int month = 1; month <= 12; ++month)
         m_months->addItem(QString::number(month));
-    layout.add(*m_months, {6200, 1380, 700, 300});
-    auto* after = new QLabel(u"ヶ月後まで"_s, this);
-    layout.add(*after, {6950, 1380, 1200, 300});
+    placeMonths();
+    // The label button left of the print button.
+    ui::FormLayout& layout = *ui::FormLayout::of(*this);
     m_labels = new QPushButton(u"DM出力(F7)"_s, this);
     m_labels->setAutoDefault(false);
     layout.add(*m_labels, {4935, DesignSize.height - 780, 1500, 450});
@@ -128,6 +109,39 @@ void SetKosinBi_frm::buildOwnControls() {
     for (ui::ShiftJisLineEdit* box : screen().ranges.front())
         box->installEventFilter(this);
     connect(m_labels, &QPushButton::clicked, this, [this] { KosinDM(); });
+}
+
+void SetKosinBi_frm::placeMonths() {
+    // "～ [months] ヶ月後まで" between the period's start and end: the end
+    // boxes and their captions move right to make room.
+    constexpr double MonthsWidth = 700;
+    constexpr double AfterWidth = 1200;
+    constexpr double Room = MonthsWidth + AfterWidth + 150;
+    ui::FormLayout& layout = *ui::FormLayout::of(*this);
+    const RangeBoxes& period = screen().ranges.front();
+    const ui::TwipsRect endYear = layout.designOf(*period[3]);
+    for (QWidget* control : ui::windowControls(*this)) {
+        ui::TwipsRect place = layout.designOf(*control);
+        if (place.width > 0 && place.top == endYear.top && place.left >= endYear.left) {
+            place.left += Room;
+            layout.setDesign(*control, place);
+        }
+    }
+    layout.add(*m_months, {endYear.left, endYear.top, MonthsWidth, endYear.height});
+    auto* after = new QLabel(u"ヶ月後まで"_s, this);
+    layout.add(*after, {endYear.left + MonthsWidth + 50, endYear.top, AfterWidth, endYear.height});
+
+    // Its turn comes between the start day and the end year too, so Enter
+    // in it moves on to the end year.
+    QList<QWidget*> order;
+    for (QWidget* control : ui::windowControls(*this)) {
+        if (ui::tabIndexOf(*control))
+            order << control;
+    }
+    std::ranges::sort(order, {}, [](const QWidget* control) { return *ui::tabIndexOf(*control); });
+    order.insert(order.indexOf(period[3]), m_months);
+    ui::setTabIndexes(order);
+    setEnterNavigation(*m_months, true);
 }
 
 void SetKosinBi_frm::screenCleared() {
@@ -181,7 +195,7 @@ void SetKosinBi_frm::ownCellClicked(int row, int col) {
         if (list().textMatrix(row, RenewalStarColumn) == u"*"_s)
             list().setTextMatrix(row, MarkColumn, SetMark);
     } else if (col == KosinColumn) {
-        m_editor->place(row, col);
+        m_editor.box().place(row, col);
     } else if (col == NewIntakeColumn && torCode != 0 && cellNumber(row, col) != 0) {
         app().windowOpener().open(u"Carte_frm"_s,
                                   entries::ExecIntake{torCode, cellNumber(row, col)});
@@ -204,16 +218,13 @@ void SetKosinBi_frm::markClicked(int row) {
 }
 
 void SetKosinBi_frm::editorEntered(int row, const QString& text) {
-    const QDate date = text == m_editedText && m_editedDate.isValid()
-                           ? m_editedDate
-                           : parseTypedDate(text).value_or(QDate());
-    list().setDateCell(row, KosinColumn, text, date);
-    m_editor->place(row < list().rows() - 1 ? row + 1 : row, KosinColumn);
+    m_editor.writeDate(row, KosinColumn, text);
+    m_editor.box().place(row < list().rows() - 1 ? row + 1 : row, KosinColumn);
 }
 
 void SetKosinBi_frm::editorUp(int row) {
     if (row > 1)
-        m_editor->place(row - 1, KosinColumn);
+        m_editor.box().place(row - 1, KosinColumn);
 }
 
 RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
@@ -233,7 +244,7 @@ RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
 }
 
 bool SetKosinBi_frm::saveRows() {
-    m_editor->dismiss();
+    m_editor.box().dismiss();
     for (int row = 1; row < list().rows(); ++row) {
         const RenewalWrite write = rowWrite(row);
         const QString failed =
@@ -294,6 +305,9 @@ void SetKosinBi_frm::closeEvent(QCloseEvent* event) {
 }
 
 bool SetKosinBi_frm::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving the months, the end follows the start boxes as they are now.
+    if (watched == m_months && event->type() == QEvent::FocusOut)
+        setPeriodEnd();
     const RangeBoxes& period = screen().ranges.front();
     const auto box = std::find(period.begin(), period.end(), watched);
     if (event->type() == QEvent::FocusOut && box != period.end()) {
@@ -308,18 +322,9 @@ bool SetKosinBi_frm::eventFilter(QObject* watched, QEvent* event) {
     return DateWindow::eventFilter(watched, event);
 }
 
-QString SetKosinBi_frm::periodText() const {
+QString SetKosinBi_frm::conditionText() const {
     const lists::LabelledRange period = labelledRange(0, {});
     return lists::rangeText(period.start, period.end);
-}
-
-void SetKosinBi_frm::ExportList() {
-    lists::exportList(app(), list(), u"更新日一覧表"_s, categoryOnScreen(), periodText());
-}
-
-void SetKosinBi_frm::PrintList() {
-    lists::printList(app(), *this, list(), *screen().message, kosinListLayout(),
-                     {baseDate(), categoryOnScreen(), periodText()});
 }
 
 } // namespace kadrelo

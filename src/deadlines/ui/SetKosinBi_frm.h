@@ -11,6 +11,7 @@
 #pragma once
 
 #include "deadlines/core/KosinList.h"
+#include "deadlines/ui/DateCellEditor.h"
 #include "deadlines/ui/DateWindow.h"
 
 class QComboBox;
@@ -32,7 +33,7 @@ public:
 
     QComboBox& months() const { return *m_months; }
     QPushButton& labels() const { return *m_labels; }
-    ui::GridCellEditor& cellEditor() const { return *m_editor; }
+    ui::GridCellEditor& cellEditor() const { return m_editor.box(); }
 
 protected:
     lists::ListRows query() override;
@@ -40,8 +41,8 @@ protected:
     void screenCleared() override;
     void ownCellClicked(int row, int col) override;
     void Save() override;
-    void ExportList() override;
-    void PrintList() override;
+    // The period alone.
+    QString conditionText() const override;
     void onF7() override;
     void onF10() override;
     // Closes the windows the list may have opened, each as its own close
@@ -52,6 +53,7 @@ protected:
 
 private:
     void buildOwnControls();
+    void placeMonths();
     void setPeriodEnd();
     void markClicked(int row);
     void editorEntered(int row, const QString& text);
@@ -62,13 +64,10 @@ private:
     void showRenewed(int row, const deadlines::KosinCaseResult& created);
     deadlines::RenewalWrite rowWrite(int row) const;
     void KosinDM();
-    QString periodText() const;
 
     QComboBox* m_months = nullptr;
     QPushButton* m_labels = nullptr;
-    ui::GridCellEditor* m_editor;
-    QString m_editedText;
-    QDate m_editedDate;
+    deadlines::DateCellEditor m_editor;
 };
 
 } // namespace kadrelo

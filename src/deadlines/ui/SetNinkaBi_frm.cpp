@@ -3,22 +3,18 @@
 #include "deadlines/core/DateMarks.h"
 #include "deadlines/core/NinkaList.h"
 #include "deadlines/core/NinkaPrint.h"
-#include "lists/ui/ListPrint.h"
-#include "platform/text/TypedDate.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/ImeMode.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
-
-#include <QFont>
 
 using namespace Qt::StringLiterals;
 
 namespace kadrelo {
 
 using namespace deadlines;
-using lists::ListColumn;
+using lists::hiddenColumn;
+using lists::listColumn;
 using lists::ListSort;
 
 namespace {
@@ -27,10 +23,6 @@ enum Range { IntakeRange, CommissionRange, ApplicationRange, ApprovalRange };
 
 DateWindowDesign design() {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header,
-                           ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(width, align, header), sort};
-    };
     DateWindowDesign d;
     d.screen = {u"認可日設定"_s,
                 {15330, 9495},
@@ -41,46 +33,39 @@ DateWindowDesign design() {
                 {u"受付日"_s, u"受託日"_s, u"申請日"_s, u"認可日"_s}};
     d.helpContextId = SetNinkaBi_frm::HelpContextId;
     d.columns = {
-        column(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
-        column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
-        column(1200, GridAlignment::Left, u"得意先名"_s),
-        column(1200, GridAlignment::Left, u"業務分類"_s),
-        column(2500, GridAlignment::Left, u"業務内容"_s),
-        column(1100, GridAlignment::Right, u"合計額"_s),
-        column(1100, GridAlignment::Right, u"請負額"_s),
-        column(800, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
-        column(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
-        column(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
-        column(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
-        column(2000, GridAlignment::Left, u"認可No"_s),
-        column(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
-        column(700, GridAlignment::Centre, u"設定済"_s),
-        column(1, GridAlignment::Left, u"bunrui"_s),
-        column(1, GridAlignment::Left, u"code"_s),
-        column(1, GridAlignment::Left, u"kubun"_s),
-        column(1, GridAlignment::Left, u"deda"_s),
+        listColumn(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
+        listColumn(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+        listColumn(1200, GridAlignment::Left, u"得意先名"_s),
+        listColumn(1200, GridAlignment::Left, u"業務分類"_s),
+        listColumn(2500, GridAlignment::Left, u"業務内容"_s),
+        listColumn(1100, GridAlignment::Right, u"合計額"_s),
+        listColumn(1100, GridAlignment::Right, u"請負額"_s),
+        listColumn(800, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
+        listColumn(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+        listColumn(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
+        listColumn(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+        listColumn(2000, GridAlignment::Left, u"認可No"_s),
+        listColumn(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
+        listColumn(700, GridAlignment::Centre, u"設定済"_s),
+        hiddenColumn(u"bunrui"_s),
+        hiddenColumn(u"code"_s),
+        hiddenColumn(u"kubun"_s),
+        hiddenColumn(u"deda"_s),
     };
     d.combos = {lists::ComboVariant::Frame, false, false, true};
     d.xColumn = NinkaColumn;
     d.clearMarksEmptiesX = true;
+    d.listTitle = u"認可日一覧表"_s;
+    d.printLayout = &ninkaListLayout();
     return d;
 }
 
 } // namespace
 
 SetNinkaBi_frm::SetNinkaBi_frm(AppContext& app, QWidget* parent)
-    : DateWindow(app, design(), parent), m_editor(new ui::GridCellEditor(list())) {
-    ui::setImeMode(*m_editor, ui::ImeMode::Off);
-    m_editor->setStyleSheet(u"background-color: #C0FFFF; border: none;"_s);
-    m_editor->setFont(QFont(u"MS PGothic"_s, 10));
-    m_editor->setCommitCheck([this](int row, int col, const QString&) {
-        // What the cell showed: an unchanged date keeps its full date.
-        m_editedText = list().textMatrix(row, col);
-        m_editedDate = list().cellDate(row, col);
-        return true;
-    });
-    connect(m_editor, &ui::GridCellEditor::committed, this, &SetNinkaBi_frm::editorEntered);
-    connect(m_editor, &ui::GridCellEditor::moveUpRequested, this, &SetNinkaBi_frm::editorUp);
+    : DateWindow(app, design(), parent), m_editor(list()) {
+    connect(&m_editor.box(), &ui::GridCellEditor::committed, this, &SetNinkaBi_frm::editorEntered);
+    connect(&m_editor.box(), &ui::GridCellEditor::moveUpRequested, this, &SetNinkaBi_frm::editorUp);
 }
 
 lists::ListRows SetNinkaBi_frm::query() {
@@ -102,7 +87,7 @@ void SetNinkaBi_frm::ownCellClicked(int row, int col) {
         if (list().textMatrix(row, StarColumn) == u"*"_s)
             list().setTextMatrix(row, MarkColumn, SetMark);
     } else if ((col == NinkaColumn || col == NinkaNoColumn) && isDataRow(row)) {
-        m_editor->place(row, col);
+        m_editor.box().place(row, col);
     }
 }
 
@@ -122,23 +107,20 @@ void SetNinkaBi_frm::markClicked(int row) {
 void SetNinkaBi_frm::editorEntered(int row, int col, const QString& text) {
     if (col == NinkaNoColumn) {
         const int next = row < list().rows() - 1 ? row + 1 : row;
-        m_editor->place(next, NinkaColumn);
+        m_editor.box().place(next, NinkaColumn);
         return;
     }
-    const QDate date = text == m_editedText && m_editedDate.isValid()
-                           ? m_editedDate
-                           : parseTypedDate(text).value_or(QDate());
-    list().setDateCell(row, col, text, date);
-    m_editor->place(row, NinkaNoColumn);
+    m_editor.writeDate(row, col, text);
+    m_editor.box().place(row, NinkaNoColumn);
 }
 
 void SetNinkaBi_frm::editorUp(int row, int col) {
     if (col == NinkaNoColumn)
-        m_editor->place(row, NinkaColumn);
+        m_editor.box().place(row, NinkaColumn);
 }
 
 void SetNinkaBi_frm::Save() {
-    m_editor->dismiss();
+    m_editor.box().dismiss();
     std::vector<ApprovalWrite> rows;
     for (int row = 1; row < list().rows(); ++row) {
         if (!isDataRow(row))
@@ -158,23 +140,6 @@ void SetNinkaBi_frm::Save() {
     }
     ShowAlert(app().ui, u"保存しました。"_s);
     ClearScreen();
-}
-
-std::vector<lists::LabelledRange> SetNinkaBi_frm::labelledRanges() const {
-    return {labelledRange(IntakeRange, u" 受付日: "_s),
-            labelledRange(CommissionRange, u" 受託日: "_s),
-            labelledRange(ApplicationRange, u" 申請日: "_s),
-            labelledRange(ApprovalRange, u" 認可日: "_s)};
-}
-
-void SetNinkaBi_frm::ExportList() {
-    lists::exportList(app(), list(), u"認可日一覧表"_s, categoryOnScreen(),
-                      lists::dateListSegments(labelledRanges()));
-}
-
-void SetNinkaBi_frm::PrintList() {
-    lists::printList(app(), *this, list(), *screen().message, ninkaListLayout(),
-                     {baseDate(), categoryOnScreen(), lists::dateListSegments(labelledRanges())});
 }
 
 } // namespace kadrelo

@@ -8,6 +8,7 @@
 // list and its marks as they are.
 #pragma once
 
+#include "deadlines/ui/DateCellEditor.h"
 #include "deadlines/ui/DateWindow.h"
 
 namespace kadrelo::ui {
@@ -24,25 +25,19 @@ public:
 
     static constexpr int HelpContextId = 10029;
 
-    ui::GridCellEditor& cellEditor() const { return *m_editor; }
+    ui::GridCellEditor& cellEditor() const { return m_editor.box(); }
 
 protected:
     lists::ListRows query() override;
     void ownCellClicked(int row, int col) override;
     void Save() override;
-    void ExportList() override;
-    void PrintList() override;
 
 private:
     void markClicked(int row);
     void editorEntered(int row, int col, const QString& text);
     void editorUp(int row, int col);
-    std::vector<lists::LabelledRange> labelledRanges() const;
 
-    ui::GridCellEditor* m_editor;
-    // The cell under the editor as it was when the editor opened on it.
-    QString m_editedText;
-    QDate m_editedDate;
+    deadlines::DateCellEditor m_editor;
 };
 
 } // namespace kadrelo

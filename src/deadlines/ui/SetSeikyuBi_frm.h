@@ -19,11 +19,6 @@ public:
 
 protected:
     lists::ListRows query() override;
-    void ExportList() override;
-    void PrintList() override;
-
-private:
-    QString conditionText() const;
 };
 
 } // namespace kadrelo

@@ -3,7 +3,6 @@
 #include "deadlines/core/DateMarks.h"
 #include "deadlines/core/SinseiList.h"
 #include "deadlines/core/SinseiPrint.h"
-#include "lists/ui/ListPrint.h"
 #include "platform/ui/Grid.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
@@ -13,7 +12,8 @@ using namespace Qt::StringLiterals;
 namespace kadrelo {
 
 using namespace deadlines;
-using lists::ListColumn;
+using lists::hiddenColumn;
+using lists::listColumn;
 using lists::ListSort;
 
 namespace {
@@ -22,10 +22,6 @@ enum Range { IntakeRange, CommissionRange, ApprovalRange, RenewalRange };
 
 DateWindowDesign design() {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header,
-                           ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(width, align, header), sort};
-    };
     DateWindowDesign d;
     d.screen = {u"申請日設定"_s,
                 {15330, 9510},
@@ -36,27 +32,29 @@ DateWindowDesign design() {
                 {u"受付日"_s, u"受託日"_s, u"認可日"_s, u"更新日"_s}};
     d.helpContextId = SetSinseiBi_frm::HelpContextId;
     d.columns = {
-        column(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
-        column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
-        column(1500, GridAlignment::Left, u"得意先名"_s),
-        column(1500, GridAlignment::Left, u"業務分類"_s),
-        column(2500, GridAlignment::Left, u"業務内容"_s),
-        column(1100, GridAlignment::Right, u"合計額"_s),
-        column(1100, GridAlignment::Right, u"請負額"_s),
-        column(1100, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
-        column(1100, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
-        column(1100, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
-        column(1100, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
-        column(500, GridAlignment::Centre, u"締日"_s),
-        column(1100, GridAlignment::Centre, u"更新日"_s, ListSort::Date),
-        column(600, GridAlignment::Centre, u"設定済"_s),
-        column(1, GridAlignment::Left, u"bunrui"_s),
-        column(1, GridAlignment::Left, u"code"_s),
-        column(1, GridAlignment::Left, u"kubun"_s),
-        column(1, GridAlignment::Left, u"deda"_s),
+        listColumn(600, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
+        listColumn(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+        listColumn(1500, GridAlignment::Left, u"得意先名"_s),
+        listColumn(1500, GridAlignment::Left, u"業務分類"_s),
+        listColumn(2500, GridAlignment::Left, u"業務内容"_s),
+        listColumn(1100, GridAlignment::Right, u"合計額"_s),
+        listColumn(1100, GridAlignment::Right, u"請負額"_s),
+        listColumn(1100, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
+        listColumn(1100, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+        listColumn(1100, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
+        listColumn(1100, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+        listColumn(500, GridAlignment::Centre, u"締日"_s),
+        listColumn(1100, GridAlignment::Centre, u"更新日"_s, ListSort::Date),
+        listColumn(600, GridAlignment::Centre, u"設定済"_s),
+        hiddenColumn(u"bunrui"_s),
+        hiddenColumn(u"code"_s),
+        hiddenColumn(u"kubun"_s),
+        hiddenColumn(u"deda"_s),
     };
     d.combos = {lists::ComboVariant::Frame, false, false, true};
     d.xColumn = ApplicationSinseiColumn;
+    d.listTitle = u"申請日一覧表"_s;
+    d.printLayout = &sinseiListLayout();
     return d;
 }
 
@@ -115,22 +113,6 @@ void SetSinseiBi_frm::Save() {
         return;
     ShowAlert(app().ui, u"保存しました。"_s);
     ClearScreen();
-}
-
-std::vector<lists::LabelledRange> SetSinseiBi_frm::labelledRanges() const {
-    return {
-        labelledRange(IntakeRange, u" 受付日: "_s), labelledRange(CommissionRange, u" 受託日: "_s),
-        labelledRange(ApprovalRange, u" 認可日: "_s), labelledRange(RenewalRange, u" 更新日: "_s)};
-}
-
-void SetSinseiBi_frm::ExportList() {
-    lists::exportList(app(), list(), u"申請日一覧表"_s, categoryOnScreen(),
-                      lists::dateListSegments(labelledRanges()));
-}
-
-void SetSinseiBi_frm::PrintList() {
-    lists::printList(app(), *this, list(), *screen().message, sinseiListLayout(),
-                     {baseDate(), categoryOnScreen(), lists::dateListSegments(labelledRanges())});
 }
 
 } // namespace kadrelo

@@ -23,12 +23,9 @@ protected:
     lists::ListRows query() override;
     void ownCellClicked(int row, int col) override;
     void Save() override;
-    void ExportList() override;
-    void PrintList() override;
 
 private:
     void markClicked(int row);
-    std::vector<lists::LabelledRange> labelledRanges() const;
 };
 
 } // namespace kadrelo

@@ -1,11 +1,11 @@
 #include "lists/core/CaseSearch.h"
 
 #include "lists/core/CaseLineJoins.h"
+#include "lists/core/IntakeLineRecords.h"
 #include "platform/db/JetLike.h"
 #include "platform/text/Blanks.h"
 #include "startup/core/ClientLookups.h"
 #include "startup/core/Conversions.h"
-#include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
 
 #include <cmath>
@@ -128,10 +128,6 @@ std::optional<QString> combination(const SearchRun& run) {
 
 const QString ResultOrder = u" ORDER BY r.K1, r.K2, r.K3"_s;
 
-QString numberText(const db::Value& value) {
-    return value.isNull() ? QString() : QString::number(value.toLong());
-}
-
 } // namespace
 
 SearchRun fillSearchTables(db::Database& db, const SearchCriteria& c) {
@@ -168,6 +164,9 @@ std::vector<SearchLine> searchLines(const db::Database& db, const SearchRun& run
     return result;
 }
 
+// The line's records fill the list's columns in their shared order.
+static_assert(ResultChakuDate - ResultMitDno + 1 == LineRecordColumnCount);
+
 ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
     const std::optional<QString> lines = combination(run);
     ListRows rows;
@@ -175,11 +174,7 @@ ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
         return rows;
     const QString sql =
         u"SELECT u.Dno, u.Eda, u.Hizuke, u.TorCode, "_s + TorDispNameColumns(u"t") + u", "_s +
-        BusinessNameColumns() +
-        u", m.Dno AS MitDno, m.Hizuke AS MitHizuke, j.Dno AS JutDno, j.Hizuke AS JutHizuke,"
-        u" j.SinseiHizuke, j.NinkaHizuke, j.NinkaNo, j.SeikyuHizuke,"
-        u" d.Dno AS ChakuDno, d.Hizuke AS ChakuHizuke FROM ("_s +
-        *lines +
+        BusinessNameColumns() + lineRecordColumns() + u" FROM ("_s + *lines +
         u") AS r LEFT JOIN Uketuke AS u ON u.Dno = r.LDno AND u.Eda = r.LEda"
         u" LEFT JOIN Tor AS t ON t.Code = u.TorCode"_s +
         BusinessNameJoins(u"u") + firstOfLine(u"Mitumori", u"m", u"Dno, DEda") +
@@ -195,20 +190,7 @@ ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
             row.set(ResultContent, names.content);
             row.set(ResultTorCode, QString::number(rs.field(3).toLong()));
             row.set(ResultClient, TorDispNameOf(rs));
-            row.set(ResultMitDno, numberText(rs.field(u"MitDno")));
-            row.setDate(ResultMitDate, rs.field(u"MitHizuke").toDate());
-            row.set(ResultJutDno, numberText(rs.field(u"JutDno")));
-            row.setDate(ResultJutDate, rs.field(u"JutHizuke").toDate());
-            row.setDate(ResultSinseiDate, rs.field(u"SinseiHizuke").toDate());
-            row.setDate(ResultSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
-            // An approval number counts only with its approval date.
-            const QDate ninka = rs.field(u"NinkaHizuke").toDate();
-            if (ninka.isValid()) {
-                row.setDate(ResultNinkaDate, ninka);
-                row.set(ResultNinkaNo, NzStr(rs.field(u"NinkaNo")));
-            }
-            row.set(ResultChakuDno, numberText(rs.field(u"ChakuDno")));
-            row.setDate(ResultChakuDate, rs.field(u"ChakuHizuke").toDate());
+            setLineRecords(row, ResultMitDno, rs);
         }
         row.appendTo(rows);
     }

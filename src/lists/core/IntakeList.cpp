@@ -1,21 +1,16 @@
 #include "lists/core/IntakeList.h"
 
 #include "lists/core/CaseLineJoins.h"
+#include "lists/core/IntakeLineRecords.h"
 #include "startup/core/ClientLookups.h"
-#include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
 
-namespace {
-
-QString numberText(const db::Value& value) {
-    return value.isNull() ? QString() : QString::number(value.toLong());
-}
-
-} // namespace
+// The line's records fill the list's columns in their shared order.
+static_assert(IntakeDnyDate - IntakeMitDno + 1 == LineRecordColumnCount);
 
 ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
     ListConditions conditions;
@@ -23,16 +18,13 @@ ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
     conditions.add(dateRangeCondition(u"u.Hizuke", filter.dates));
     addCaseConditions(conditions, u"u", filter);
 
-    const QString sql =
-        u"SELECT u.Dno, u.Eda, u.Hizuke, u.TorCode, "_s + TorDispNameColumns(u"t") + u", "_s +
-        BusinessNameColumns() +
-        u", m.Dno AS MitDno, m.Hizuke AS MitHizuke, j.Dno AS JutDno, j.Hizuke AS JutHizuke,"
-        u" j.SinseiHizuke, j.NinkaHizuke, j.NinkaNo, j.SeikyuHizuke,"
-        u" d.Dno AS DnyDno, d.Hizuke AS DnyHizuke"
-        u" FROM Uketuke AS u LEFT JOIN Tor AS t ON t.Code = u.TorCode"_s +
-        BusinessNameJoins(u"u") + firstOfLine(u"Mitumori", u"m", u"Dno, DEda") +
-        firstOfLine(u"Jutaku", u"j", u"Dno, DEda") + firstOfLine(u"Dny", u"d", u"Dno, Eda") +
-        conditions.where() + u" ORDER BY u.Hizuke, u.Dno, u.Eda"_s;
+    const QString sql = u"SELECT u.Dno, u.Eda, u.Hizuke, u.TorCode, "_s + TorDispNameColumns(u"t") +
+                        u", "_s + BusinessNameColumns() + lineRecordColumns() +
+                        u" FROM Uketuke AS u LEFT JOIN Tor AS t ON t.Code = u.TorCode"_s +
+                        BusinessNameJoins(u"u") + firstOfLine(u"Mitumori", u"m", u"Dno, DEda") +
+                        firstOfLine(u"Jutaku", u"j", u"Dno, DEda") +
+                        firstOfLine(u"Dny", u"d", u"Dno, Eda") + conditions.where() +
+                        u" ORDER BY u.Hizuke, u.Dno, u.Eda"_s;
 
     db::Recordset rs = db.query(sql, conditions.params());
     ListRows rows;
@@ -48,20 +40,7 @@ ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
         const BusinessNames names = BusinessNamesOf(rs);
         row.set(IntakeCategory, names.category);
         row.set(IntakeContent, names.content);
-        row.set(IntakeMitDno, numberText(rs.field(u"MitDno")));
-        row.setDate(IntakeMitDate, rs.field(u"MitHizuke").toDate());
-        row.set(IntakeJutDno, numberText(rs.field(u"JutDno")));
-        row.setDate(IntakeJutDate, rs.field(u"JutHizuke").toDate());
-        row.setDate(IntakeSinseiDate, rs.field(u"SinseiHizuke").toDate());
-        row.setDate(IntakeSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
-        // An approval number counts only with its approval date.
-        const QDate ninka = rs.field(u"NinkaHizuke").toDate();
-        if (ninka.isValid()) {
-            row.setDate(IntakeNinkaDate, ninka);
-            row.set(IntakeNinkaNo, NzStr(rs.field(u"NinkaNo")));
-        }
-        row.set(IntakeDnyDno, numberText(rs.field(u"DnyDno")));
-        row.setDate(IntakeDnyDate, rs.field(u"DnyHizuke").toDate());
+        setLineRecords(row, IntakeMitDno, rs);
         row.appendTo(rows);
     }
     return rows;

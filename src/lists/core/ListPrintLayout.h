@@ -48,6 +48,15 @@ struct ListPrintLayout {
     std::vector<PrintCell> cells;
 };
 
+PrintCell printCell(const QString& column, int gridColumn, PrintCellKind kind = PrintCellKind::Text,
+                    int rowOffset = 0);
+
+// The date lists' page: 35 one-row records from sheet row 7 through
+// lastColumn, "Page n" at the top of lastColumn, the conditions in A3 and
+// A4, and "合計" in A on the totals row.
+ListPrintLayout dateListLayout(const QString& templateName, const QString& lastColumn,
+                               std::vector<PrintCell> cells);
+
 // The lists' layouts.
 const ListPrintLayout& torListLayout();     // 得意先一覧
 const ListPrintLayout& uketukeListLayout(); // 受付一覧

@@ -1,6 +1,7 @@
 #include "lists/ui/BusinessCombos.h"
 
 #include "platform/ui/ComboData.h"
+#include "platform/ui/Navigation.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/ui/Combos.h"
 
@@ -168,6 +169,19 @@ void BusinessCombos::enter(QComboBox& box, QWidget& onward) {
         emptyBox(box);
     box.hidePopup();
     onward.setFocus(Qt::OtherFocusReason);
+}
+
+bool BusinessCombos::enterFrom(const QWidget& field, QWidget* afterContent) {
+    if (&field == &m_category) {
+        enter(m_category, m_content);
+        return true;
+    }
+    if (&field != &m_content || !afterContent)
+        return false;
+    enter(m_content, *afterContent);
+    if (afterContent->hasFocus())
+        ui::FocusSelect(*afterContent);
+    return true;
 }
 
 bool BusinessCombos::eventFilter(QObject* watched, QEvent* event) {

@@ -49,6 +49,10 @@ public:
     // Enter in a box (the window's Enter navigation hands it here).
     // `onward` receives the focus when the box lets it go.
     void enter(QComboBox& box, QWidget& onward);
+    // Enter in a window's field: from the category to the content, from
+    // the content to `afterContent` with its text selected. False when the
+    // field is neither box, or is the content and there is no afterContent.
+    bool enterFrom(const QWidget& field, QWidget* afterContent);
 
     // Search: the content box lists the contents of the chosen category.
     // Called when the category box is left with an item chosen.

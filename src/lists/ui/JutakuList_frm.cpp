@@ -14,9 +14,6 @@ namespace {
 
 ListWindowDesign design() {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header) {
-        return ListColumn{ui::GridColumn(width, align, header)};
-    };
     // The key columns keep their widths at every scale; the line stays
     // visible, narrow.
     const auto key = [](int width, const QString& header) {
@@ -30,19 +27,19 @@ ListWindowDesign design() {
             0,
             u"受託日"_s,
             {
-                column(500, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
-                column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s),
-                column(1200, GridAlignment::Left, u"得意先名"_s),
-                column(1200, GridAlignment::Left, u"業務分類"_s),
-                column(2500, GridAlignment::Left, u"業務内容"_s),
-                column(1100, GridAlignment::Right, u"合計額"_s),
-                column(1100, GridAlignment::Right, u"請負額"_s),
-                column(800, GridAlignment::Right, u"受託No"_s),
-                column(1100, GridAlignment::Centre, u"受託日"_s),
-                column(1100, GridAlignment::Centre, u"申請日"_s),
-                column(1100, GridAlignment::Centre, u"認可日"_s),
-                column(2000, GridAlignment::Left, u"認可No"_s),
-                column(1100, GridAlignment::Left, u"更新日"_s),
+                listColumn(500, GridAlignment::Centre, u"ﾁｪｯｸ"_s),
+                listColumn(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s),
+                listColumn(1200, GridAlignment::Left, u"得意先名"_s),
+                listColumn(1200, GridAlignment::Left, u"業務分類"_s),
+                listColumn(2500, GridAlignment::Left, u"業務内容"_s),
+                listColumn(1100, GridAlignment::Right, u"合計額"_s),
+                listColumn(1100, GridAlignment::Right, u"請負額"_s),
+                listColumn(800, GridAlignment::Right, u"受託No"_s),
+                listColumn(1100, GridAlignment::Centre, u"受託日"_s),
+                listColumn(1100, GridAlignment::Centre, u"申請日"_s),
+                listColumn(1100, GridAlignment::Centre, u"認可日"_s),
+                listColumn(2000, GridAlignment::Left, u"認可No"_s),
+                listColumn(1100, GridAlignment::Left, u"更新日"_s),
                 key(1, u"設定済"_s),
                 key(1, u"bunrui"_s),
                 key(1, u"code"_s),

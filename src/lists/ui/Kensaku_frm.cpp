@@ -117,10 +117,6 @@ OwnConditions searchConditions(QWidget& window, ui::FormBuilder& b, Kensaku_frm:
 
 ListWindowDesign design(const std::shared_ptr<Kensaku_frm::Boxes>& boxes) {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header,
-                           ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(width, align, header), sort};
-    };
     ListScreenOptions screen;
     screen.showCaption = u"検索"_s;
     screen.printButton = false;
@@ -133,23 +129,23 @@ ListWindowDesign design(const std::shared_ptr<Kensaku_frm::Boxes>& boxes) {
             Kensaku_frm::HelpContextId,
             {},
             {
-                column(600, GridAlignment::Right, u"受付No"_s, ListSort::Numeric),
-                column(1200, GridAlignment::Centre, u"受付日"_s, ListSort::Date),
-                column(2000, GridAlignment::Left, u"業務"_s),
-                column(3500, GridAlignment::Left, u"業務内容"_s),
-                column(700, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
-                column(2000, GridAlignment::Left, u"得意先"_s),
-                column(600, GridAlignment::Right, u"見積No"_s, ListSort::Numeric),
-                column(1200, GridAlignment::Centre, u"見積日"_s, ListSort::Date),
-                column(600, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
-                column(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
-                column(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
-                column(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
-                column(1000, GridAlignment::Left, u"認可No"_s),
-                column(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
-                column(600, GridAlignment::Right, u"着手金"_s, ListSort::Numeric),
-                column(1200, GridAlignment::Centre, u"入金日"_s, ListSort::Date),
-                column(1, GridAlignment::Left, u"eda"_s),
+                listColumn(600, GridAlignment::Right, u"受付No"_s, ListSort::Numeric),
+                listColumn(1200, GridAlignment::Centre, u"受付日"_s, ListSort::Date),
+                listColumn(2000, GridAlignment::Left, u"業務"_s),
+                listColumn(3500, GridAlignment::Left, u"業務内容"_s),
+                listColumn(700, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+                listColumn(2000, GridAlignment::Left, u"得意先"_s),
+                listColumn(600, GridAlignment::Right, u"見積No"_s, ListSort::Numeric),
+                listColumn(1200, GridAlignment::Centre, u"見積日"_s, ListSort::Date),
+                listColumn(600, GridAlignment::Right, u"受託No"_s, ListSort::Numeric),
+                listColumn(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+                listColumn(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
+                listColumn(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+                listColumn(1000, GridAlignment::Left, u"認可No"_s),
+                listColumn(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
+                listColumn(600, GridAlignment::Right, u"着手金"_s, ListSort::Numeric),
+                listColumn(1200, GridAlignment::Centre, u"入金日"_s, ListSort::Date),
+                hiddenColumn(u"eda"_s),
             },
             {.variant = ComboVariant::Search, .allItem = true},
             false,
@@ -248,12 +244,8 @@ void Kensaku_frm::onUp(QWidget& field) {
 }
 
 void Kensaku_frm::ExportList() {
-    const auto range = [this](const QString& label, std::size_t first) {
-        const auto joined = [this](std::size_t box) {
-            const auto& e = m_boxes->ebox;
-            return e[box]->text() + u'/' + e[box + 1]->text() + u'/' + e[box + 2]->text();
-        };
-        return LabelledRange{label, joined(first), joined(first + 3)};
+    const auto range = [this](const QString& label, int first) {
+        return LabelledRange{label, joinedDate(*m_boxes, first), joinedDate(*m_boxes, first + 3)};
     };
     // The payment-date range (ebox(38) to ebox(43)) is not shown.
     exportList(app(), list(), u"検索一覧表"_s, categoryOnScreen(),

@@ -44,15 +44,27 @@ ListRows shownRows(const ui::Grid& grid) {
     return rows;
 }
 
+void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
+                  const std::function<void(output::EX&)>& pages) {
+    if (!printerChosen(app, window))
+        return;
+    output::EX ex(app.session, app.output.engine, app.output.documents, app.dataFolder);
+    try {
+        ex.ExOpenTemplate(templateName);
+        pages(ex);
+    } catch (const output::ExError& failure) {
+        app.ui.showAlert(failure.description());
+    }
+    ex.ExQuit();
+}
+
 void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
                const ListPrintLayout& layout, const ListPrintHeader& header) {
-    if (!grid.hasDataRows() || !printerChosen(app, window))
+    if (!grid.hasDataRows())
         return;
     const ListRows rows = shownRows(grid);
     const int n = static_cast<int>(rows.texts.size());
-    output::EX ex(app.session, app.output.engine, app.output.documents, app.dataFolder);
-    try {
-        ex.ExOpenTemplate(layout.templateName);
+    runListPrint(app, window, layout.templateName, [&](output::EX& ex) {
         for (const ListPrintPage& page : listPrintPages(rows, layout, header)) {
             for (const CellWrite& write : page.writes)
                 ex.ExSetCell(write.address, write.text);
@@ -60,10 +72,7 @@ void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& m
             ex.ExFinish();
         }
         showProgress(message, n, n);
-    } catch (const output::ExError& failure) {
-        app.ui.showAlert(failure.description());
-    }
-    ex.ExQuit();
+    });
 }
 
 void exportList(AppContext& app, ui::Grid& grid, const QString& title, const QString& sub1,

@@ -10,11 +10,17 @@
 #include "lists/core/ListPrintPages.h"
 #include "lists/core/ListRows.h"
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
 namespace kadrelo {
 struct AppContext;
+}
+
+namespace kadrelo::output {
+class EX;
 }
 
 namespace kadrelo::ui {
@@ -26,6 +32,12 @@ namespace kadrelo::lists {
 // The data rows as shown, in their order, with the full dates of their
 // date cells.
 ListRows shownRows(const ui::Grid& grid);
+
+// The run every list print shares: the printer choice (nothing more when it
+// is cancelled), then `pages` on the template opened in the run's engine.
+// An engine failure is shown, ends the print and closes the workbook.
+void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
+                  const std::function<void(output::EX&)>& pages);
 
 void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
                const ListPrintLayout& layout, const ListPrintHeader& header);

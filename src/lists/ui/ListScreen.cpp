@@ -1,5 +1,6 @@
 #include "lists/ui/ListScreen.h"
 
+#include "lists/ui/DateBoxes.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -21,28 +22,6 @@ constexpr double CodeRowTop = 960;
 constexpr double RangeRowTop = 1410;
 constexpr double GridTop = 1980;
 constexpr double BottomRoom = 1200;
-
-ui::ShiftJisLineEdit* numberBox(ui::FormBuilder& b, double left, double top, double width,
-                                int length) {
-    return b.box({{left, top, width, RowHeight}, length, ui::ImeMode::Off, {}, true, length});
-}
-
-// Year, month and day boxes with their "年", "月", "日" from `left`.
-std::array<ui::ShiftJisLineEdit*, 3> dateBoxes(ui::FormBuilder& b, double left, double top,
-                                               int dayLength) {
-    std::array<ui::ShiftJisLineEdit*, 3> boxes{};
-    boxes[0] = numberBox(b, left, top, 600, 4);
-    b.label(u"年"_s, {left + 620, top, 250, RowHeight});
-    boxes[1] = numberBox(b, left + 880, top, 400, 2);
-    b.label(u"月"_s, {left + 1300, top, 250, RowHeight});
-    boxes[2] = numberBox(b, left + 1560, top, 400, dayLength);
-    b.label(u"日"_s, {left + 1980, top, 250, RowHeight});
-    return boxes;
-}
-
-} // namespace
-
-namespace {
 
 // The condition frame "検索条件": client code, business combos, date range
 // and the query button.

@@ -2,6 +2,7 @@
 
 #include "lists/core/KeyNumber.h"
 #include "lists/core/ListConditionTexts.h"
+#include "lists/ui/DateBoxes.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
@@ -82,11 +83,7 @@ void ListWindow::init(const TaskArgument&) {
 
 void ListWindow::ClearScreen() {
     ui::FormClear(*this);
-    const std::array<int, 3> parts{m_baseDate.year(), m_baseDate.month(), m_baseDate.day()};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (m_screen.today[i])
-            m_screen.today[i]->setText(QString::number(parts[i]));
-    }
+    showDate(m_screen.today, m_baseDate);
     m_screen.message->clear();
     if (m_screen.sNamae)
         m_screen.sNamae->clear();
@@ -261,13 +258,7 @@ void ListWindow::onEnter(QWidget& field) {
         clientEntered();
     } else if (&field == m_screen.ebox[ToDay]) {
         m_screen.show->setFocus(Qt::OtherFocusReason);
-    } else if (&field == m_screen.cbox[0]) {
-        m_combos->enter(*m_screen.cbox[0], *m_screen.cbox[1]);
-    } else if (&field == m_screen.cbox[1]) {
-        m_combos->enter(*m_screen.cbox[1], *m_screen.afterContent);
-        if (m_screen.afterContent->hasFocus())
-            ui::FocusSelect(*m_screen.afterContent);
-    } else {
+    } else if (!m_combos || !m_combos->enterFrom(field, m_screen.afterContent)) {
         AppWindow::onEnter(field);
     }
 }

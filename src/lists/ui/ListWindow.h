@@ -34,6 +34,16 @@ struct ListColumn {
     bool unscaled = false;
 };
 
+inline ListColumn listColumn(int width, ui::GridAlignment align, const QString& header,
+                             ListSort sort = ListSort::None) {
+    return {ui::GridColumn(width, align, header), sort};
+}
+
+// One twip wide: the column carries a key or value the window reads back.
+inline ListColumn hiddenColumn(const QString& header, ListSort sort = ListSort::None) {
+    return listColumn(1, ui::GridAlignment::Left, header, sort);
+}
+
 struct ListWindowDesign {
     QString caption;
     ui::TwipsSize size;

@@ -57,9 +57,6 @@ OwnConditions clientConditions(ui::FormBuilder& b, TorList_frm::Boxes& e) {
 
 ListWindowDesign design(const std::shared_ptr<TorList_frm::Boxes>& boxes) {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header) {
-        return ListColumn{ui::GridColumn(width, align, header), ListSort::None};
-    };
     ListScreenOptions screen;
     screen.f7Caption = u"DM(F7)"_s;
     screen.ownConditions = [boxes](QWidget&, ui::FormBuilder& b) {
@@ -70,16 +67,16 @@ ListWindowDesign design(const std::shared_ptr<TorList_frm::Boxes>& boxes) {
             TorList_frm::HelpContextId,
             {},
             {
-                column(800, GridAlignment::Centre, u"DM"_s),
-                column(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s),
-                column(2000, GridAlignment::Left, u"得意先名"_s),
-                column(2000, GridAlignment::Left, u"ﾌﾘｶﾞﾅ"_s),
-                column(2000, GridAlignment::Left, u"TEL"_s),
-                column(2000, GridAlignment::Left, u"携帯"_s),
-                column(1000, GridAlignment::Centre, u"〒"_s),
-                column(3500, GridAlignment::Left, u"住所"_s),
-                column(500, GridAlignment::Right, u"締日"_s),
-                column(500, GridAlignment::Centre, u"ランク"_s),
+                listColumn(800, GridAlignment::Centre, u"DM"_s),
+                listColumn(800, GridAlignment::Right, u"ｺｰﾄﾞ"_s),
+                listColumn(2000, GridAlignment::Left, u"得意先名"_s),
+                listColumn(2000, GridAlignment::Left, u"ﾌﾘｶﾞﾅ"_s),
+                listColumn(2000, GridAlignment::Left, u"TEL"_s),
+                listColumn(2000, GridAlignment::Left, u"携帯"_s),
+                listColumn(1000, GridAlignment::Centre, u"〒"_s),
+                listColumn(3500, GridAlignment::Left, u"住所"_s),
+                listColumn(500, GridAlignment::Right, u"締日"_s),
+                listColumn(500, GridAlignment::Centre, u"ランク"_s),
             },
             {},
             false,

@@ -14,32 +14,28 @@ namespace {
 
 ListWindowDesign design() {
     using ui::GridAlignment;
-    const auto column = [](int width, GridAlignment align, const QString& header,
-                           ListSort sort = ListSort::None) {
-        return ListColumn{ui::GridColumn(width, align, header), sort};
-    };
     return {u"受付一覧"_s,
             {15510, 9690},
             UketukeList_frm::HelpContextId,
             u"受付日"_s,
             {
-                column(700, GridAlignment::Right, u"受付No"_s),
-                column(1200, GridAlignment::Centre, u"受付日"_s, ListSort::Date),
-                column(600, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
-                column(2000, GridAlignment::Left, u"得意先"_s),
-                column(1500, GridAlignment::Left, u"業務"_s),
-                column(3000, GridAlignment::Left, u"業務内容"_s),
-                column(700, GridAlignment::Right, u"見積No"_s),
-                column(1200, GridAlignment::Centre, u"見積日"_s, ListSort::Date),
-                column(700, GridAlignment::Right, u"受託No"_s),
-                column(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
-                column(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
-                column(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
-                column(1000, GridAlignment::Left, u"認可No"_s),
-                column(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
-                column(700, GridAlignment::Right, u"入金No"_s),
-                column(1200, GridAlignment::Centre, u"入金日"_s),
-                column(1, GridAlignment::Left, u"eda"_s),
+                listColumn(700, GridAlignment::Right, u"受付No"_s),
+                listColumn(1200, GridAlignment::Centre, u"受付日"_s, ListSort::Date),
+                listColumn(600, GridAlignment::Right, u"ｺｰﾄﾞ"_s, ListSort::Numeric),
+                listColumn(2000, GridAlignment::Left, u"得意先"_s),
+                listColumn(1500, GridAlignment::Left, u"業務"_s),
+                listColumn(3000, GridAlignment::Left, u"業務内容"_s),
+                listColumn(700, GridAlignment::Right, u"見積No"_s),
+                listColumn(1200, GridAlignment::Centre, u"見積日"_s, ListSort::Date),
+                listColumn(700, GridAlignment::Right, u"受託No"_s),
+                listColumn(1200, GridAlignment::Centre, u"受託日"_s, ListSort::Date),
+                listColumn(1200, GridAlignment::Centre, u"申請日"_s, ListSort::Date),
+                listColumn(1200, GridAlignment::Centre, u"認可日"_s, ListSort::Date),
+                listColumn(1000, GridAlignment::Left, u"認可No"_s),
+                listColumn(1200, GridAlignment::Centre, u"請求日"_s, ListSort::Date),
+                listColumn(700, GridAlignment::Right, u"入金No"_s),
+                listColumn(1200, GridAlignment::Centre, u"入金日"_s),
+                hiddenColumn(u"eda"_s),
             },
             {}};
 }

@@ -1,11 +1,11 @@
 #include "payments/ui/DnyScreen.h"
 
+#include "payments/ui/DateClientRows.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowControls.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,15 +28,6 @@ constexpr double ListTop = 720;
 constexpr double ListHeight = 5280;
 constexpr double TotalsTop = 6120;
 
-ui::ShiftJisLineEdit* numberBox(ui::FormBuilder& b, double left, double top, double width,
-                                int maxBytes, bool rightAligned) {
-    ui::ShiftJisLineEdit* box = b.box(
-        {{left, top, width, RowHeight}, maxBytes, ui::ImeMode::Off, {}, rightAligned, maxBytes});
-    if (!rightAligned)
-        box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
 ui::Grid* list(ui::FormBuilder& b, QWidget& window, const QString& name, double left,
                double width) {
     auto* grid = b.add(new ui::Grid(&window), {left, ListTop, width, ListHeight});
@@ -54,21 +45,10 @@ DnyScreen buildDnyScreen(QWidget& window, const QColor& frameColour) {
 
     b.label(u"入金入力"_s, {240, 120, 3000, 420}, 14.25)->setObjectName(u"Title"_s);
 
-    auto* frame = b.add(new QFrame(&window), {240, 600, 6840, 1380});
-    frame->setFrameShape(QFrame::Box);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, frameColour);
-    frame->setPalette(palette);
+    colouredFrame(b, window, {240, 600, 6840, 1380}, frameColour);
 
     b.labels({
         {u"入金No"_s, {CaptionLeft, 720, 1000, RowHeight}},
-        {u"入金年月日"_s, {CaptionLeft, 1140, 1000, RowHeight}},
-        {u"年"_s, {2120, 1140, 250, RowHeight}},
-        {u"月"_s, {2900, 1140, 250, RowHeight}},
-        {u"日"_s, {3680, 1140, 250, RowHeight}},
-        {u"得意先"_s, {CaptionLeft, 1560, 1000, RowHeight}},
-        {u"締日"_s, {5640, 1560, 500, RowHeight}},
         {u"No."_s, {CaptionLeft, 2280, 500, RowHeight}},
         {u"金額"_s, {AmountLeft, 2280, AmountWidth, RowHeight}},
         {u"内容"_s, {TextLeft, 2280, TextWidth, RowHeight}},
@@ -78,25 +58,17 @@ DnyScreen buildDnyScreen(QWidget& window, const QColor& frameColour) {
         {u"入金合計"_s, {10500, TotalsTop, 1000, RowHeight}},
     });
 
-    s.eBox[SlipNoBox] = numberBox(b, FieldLeft, 720, 1000, 8, true);
+    s.eBox[SlipNoBox] = numberBox(b, {FieldLeft, 720, 1000, RowHeight}, 8, true);
     s.eBox[SlipNoBox]->setEnabled(false);
     s.cmdLeft = b.button(u"←"_s, {2480, 720, 420, RowHeight}, ui::TabStop::Yes);
     s.cmdLeft->setObjectName(u"cmdLeft"_s);
     s.cmdRight = b.button(u"→"_s, {2920, 720, 420, RowHeight}, ui::TabStop::Yes);
     s.cmdRight->setObjectName(u"cmdRight"_s);
-    s.eBox[YearBox] = numberBox(b, FieldLeft, 1140, 700, 4, false);
-    s.eBox[MonthBox] = numberBox(b, 2400, 1140, 480, 2, false);
-    s.eBox[DayBox] = numberBox(b, 3180, 1140, 480, 2, false);
-    s.sWeekDay = b.valueLabel({4080, 1140, 900, RowHeight}, Qt::AlignCenter);
-    s.sWeekDay->setObjectName(u"sWeekDay"_s);
-    s.eBox[ClientBox] = numberBox(b, FieldLeft, 1560, 700, 4, true);
-    s.clientPicker = b.image(ui::ClickableImage::Picture::Picker, u"得意先を選択します　(F6)"_s,
-                             {2140, 1560, 330, RowHeight});
-    s.clientPicker->setObjectName(u"F6"_s);
-    s.sTorNamae = b.valueLabel({2520, 1560, 3060, RowHeight}, Qt::AlignLeft | Qt::AlignVCenter);
-    s.sTorNamae->setObjectName(u"sTorNamae"_s);
-    s.sSime = b.valueLabel({6180, 1560, 700, RowHeight}, Qt::AlignCenter);
-    s.sSime->setObjectName(u"sSime"_s);
+    const DateClientBoxes boxes = addDateClientRows(b, 1140, 1560, s);
+    s.eBox[YearBox] = boxes.year;
+    s.eBox[MonthBox] = boxes.month;
+    s.eBox[DayBox] = boxes.day;
+    s.eBox[ClientBox] = boxes.client;
     ui::setControlArray(u"eBox"_s, {s.eBox.begin(), s.eBox.end()});
 
     b.label(u"1"_s, {CaptionLeft, LineTop, 500, RowHeight})->setObjectName(u"cCnt"_s);

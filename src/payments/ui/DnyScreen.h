@@ -5,6 +5,8 @@
 // and payment lists and the buttons, numbered in the window's tab order.
 #pragma once
 
+#include "payments/ui/DateClientRows.h"
+
 #include <array>
 
 class QColor;
@@ -28,17 +30,13 @@ inline constexpr int SlipLineCount = 5;
 // The labels of the sTotal array.
 enum SlipTotal { SlipTotalLabel, SalesTotalLabel, PaidTotalLabel, BalanceLabel, SlipTotalCount };
 
-struct DnyScreen {
+struct DnyScreen : DateClientLabels {
     std::array<ui::ShiftJisLineEdit*, SlipBoxCount> eBox{};
     std::array<ui::ShiftJisLineEdit*, SlipLineCount> eGaku{};
     std::array<ui::ShiftJisLineEdit*, SlipLineCount> eNaiyo{};
     std::array<QLabel*, SlipTotalCount> sTotal{};
-    ui::ClickableImage* clientPicker = nullptr; // F6(0)
     QPushButton* cmdLeft = nullptr;
     QPushButton* cmdRight = nullptr;
-    QLabel* sTorNamae = nullptr;
-    QLabel* sWeekDay = nullptr;
-    QLabel* sSime = nullptr;
     ui::Grid* List = nullptr;             // billing list
     ui::Grid* NList = nullptr;            // payment list
     QPushButton* saveButton = nullptr;    // Btn(10)

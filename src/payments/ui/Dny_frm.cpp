@@ -9,7 +9,6 @@
 #include "payments/core/SlipRecord.h"
 #include "payments/ui/HelpNyukin_frm.h"
 #include "pickers/ui/PickClient.h"
-#include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
@@ -147,18 +146,15 @@ void Dny_frm::clearScreen() {
         total->clear();
     m_shownEdas = {};
     m_furtherLines.clear();
-    showDate(m_rememberedDate);
+    slipDateBoxes().show(m_rememberedDate);
     resetGrids();
     std::int32_t highest = 0;
     runStep([&] { highest = MaxDnyDno(db(), clientCode()); });
     m_screen.eBox[SlipNoBox]->setText(QString::number(highest));
 }
 
-void Dny_frm::showDate(QDate date) {
-    const bool shown = date.isValid();
-    m_screen.eBox[YearBox]->setText(shown ? QString::number(date.year()) : QString());
-    m_screen.eBox[MonthBox]->setText(shown ? QString::number(date.month()) : QString());
-    m_screen.eBox[DayBox]->setText(shown ? QString::number(date.day()) : QString());
+DateBoxes Dny_frm::slipDateBoxes() const {
+    return {*m_screen.eBox[YearBox], *m_screen.eBox[MonthBox], *m_screen.eBox[DayBox]};
 }
 
 void Dny_frm::onEnter(QWidget& field) {
@@ -197,33 +193,15 @@ void Dny_frm::onUp(QWidget& field) {
 
 void Dny_frm::enterBox(SlipBox box) {
     QLineEdit& edit = *m_screen.eBox[box];
-    const double value = ValNum(edit.text());
     switch (box) {
     case SlipNoBox:
         slipNumberEntered();
         return;
     case YearBox:
-        if (value == 0) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        break;
     case MonthBox:
-        if (value < 1 || value > 12) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        break;
     case DayBox:
-        if (value < 1 || value > 31) {
-            ui::FocusSelect(edit);
+        if (!slipDateBoxes().entered(edit))
             return;
-        }
-        if (!IsDate(m_screen.eBox[YearBox]->text() + u'/' + m_screen.eBox[MonthBox]->text() + u'/' +
-                    edit.text())) {
-            ui::FocusSelect(*m_screen.eBox[YearBox]);
-            return;
-        }
         break;
     case ClientBox:
         if (!clientEntered())
@@ -275,7 +253,7 @@ void Dny_frm::loadSlip() {
     m_storedTotal = slip ? slip->total() : Currency();
     if (slip) {
         m_rememberedDate = slip->hizuke();
-        showDate(m_rememberedDate);
+        slipDateBoxes().show(m_rememberedDate);
         m_screen.sWeekDay->setText(m_rememberedDate.isValid() ? YoubiName(m_rememberedDate)
                                                               : QString());
         const std::int32_t client = slip->torCode();
@@ -346,8 +324,7 @@ void Dny_frm::step(bool forward) {
 SlipEdit Dny_frm::editOnScreen() const {
     SlipEdit edit{slipNumber(),
                   clientCode(),
-                  m_screen.eBox[YearBox]->text() + u'/' + m_screen.eBox[MonthBox]->text() + u'/' +
-                      m_screen.eBox[DayBox]->text(),
+                  slipDateBoxes().typed(),
                   static_cast<std::int16_t>(ValNum(m_screen.sSime->text())),
                   {}};
     for (int i = 0; i < SlipLineCount; ++i) {

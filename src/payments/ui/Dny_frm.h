@@ -9,6 +9,7 @@
 #pragma once
 
 #include "payments/core/SlipSave.h"
+#include "payments/ui/DateBoxes.h"
 #include "payments/ui/DnyScreen.h"
 #include "platform/db/Currency.h"
 #include "startup/ui/AppWindow.h"
@@ -58,7 +59,7 @@ private:
     void connectControls();
     void resetGrids();
     void clearScreen();
-    void showDate(QDate date);
+    payments::DateBoxes slipDateBoxes() const;
     void enterBox(payments::SlipBox box);
     bool clientEntered();
     void slipNumberEntered();

@@ -4,6 +4,8 @@
 // the header hint box and the buttons, numbered in the window's tab order.
 #pragma once
 
+#include "payments/ui/DateClientRows.h"
+
 #include <array>
 
 class QCheckBox;
@@ -24,13 +26,9 @@ namespace kadrelo::payments {
 // The boxes of the eBox array.
 enum CaseBox { PaymentYearBox, PaymentMonthBox, PaymentDayBox, PaymentClientBox, CaseBoxCount };
 
-struct JikenDnyScreen {
+struct JikenDnyScreen : DateClientLabels {
     std::array<ui::ShiftJisLineEdit*, CaseBoxCount> eBox{};
-    ui::ClickableImage* clientPicker = nullptr;
     ui::ClickableImage* helpImage = nullptr;
-    QLabel* sWeekDay = nullptr;
-    QLabel* sTorNamae = nullptr;
-    QLabel* sSime = nullptr;
     QCheckBox* Check1 = nullptr;
     ui::Grid* List = nullptr;
     QLineEdit* lHelp = nullptr;           // the header hint

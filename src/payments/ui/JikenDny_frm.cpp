@@ -7,7 +7,6 @@
 #include "pickers/ui/HelpTor_frm.h"
 #include "pickers/ui/PickClient.h"
 #include "pickers/ui/PickerLoader.h"
-#include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
@@ -148,15 +147,13 @@ void JikenDny_frm::clearScreen() {
     m_screen.sSime->clear();
     writeHeader();
     m_shownClient = 0;
-    m_screen.eBox[PaymentYearBox]->setText(QString::number(m_preparedDate.year()));
-    m_screen.eBox[PaymentMonthBox]->setText(QString::number(m_preparedDate.month()));
-    m_screen.eBox[PaymentDayBox]->setText(QString::number(m_preparedDate.day()));
+    paymentDateBoxes().show(m_preparedDate);
     ui::FocusSelect(*m_screen.eBox[PaymentYearBox]);
 }
 
-QString JikenDny_frm::dateText() const {
-    return m_screen.eBox[PaymentYearBox]->text() + u'/' + m_screen.eBox[PaymentMonthBox]->text() +
-           u'/' + m_screen.eBox[PaymentDayBox]->text();
+DateBoxes JikenDny_frm::paymentDateBoxes() const {
+    return {*m_screen.eBox[PaymentYearBox], *m_screen.eBox[PaymentMonthBox],
+            *m_screen.eBox[PaymentDayBox]};
 }
 
 void JikenDny_frm::onEnter(QWidget& field) {
@@ -177,33 +174,15 @@ void JikenDny_frm::onUp(QWidget& field) {
 
 void JikenDny_frm::enterBox(CaseBox box) {
     QLineEdit& edit = *m_screen.eBox[box];
-    const double value = ValNum(edit.text());
     switch (box) {
     case PaymentYearBox:
-        if (value == 0) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        break;
     case PaymentMonthBox:
-        if (value < 1 || value > 12) {
-            ui::FocusSelect(edit);
+    case PaymentDayBox:
+        if (!paymentDateBoxes().entered(edit))
             return;
-        }
+        if (box == PaymentDayBox)
+            m_screen.sWeekDay->setText(YoubiName(*paymentDateBoxes().date()));
         break;
-    case PaymentDayBox: {
-        if (value < 1 || value > 31) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        const std::optional<QDate> date = parseTypedDate(dateText());
-        if (!date) {
-            ui::FocusSelect(*m_screen.eBox[PaymentYearBox]);
-            return;
-        }
-        m_screen.sWeekDay->setText(YoubiName(*date));
-        break;
-    }
     case PaymentClientBox:
         if (clientEntered())
             m_screen.showButton->setFocus();
@@ -241,7 +220,7 @@ void JikenDny_frm::display() {
         ShowAlert(app().ui, u"得意先を選択して下さい。"_s);
         return;
     }
-    if (!IsDate(dateText())) {
+    if (!paymentDateBoxes().date()) {
         ShowAlert(app().ui, u"入金日を確認して下さい。"_s);
         return;
     }
@@ -356,7 +335,7 @@ bool JikenDny_frm::save() {
     ui::Grid& list = *m_screen.List;
     if (!list.hasDataRows())
         return false;
-    if (!IsDate(dateText())) {
+    if (!paymentDateBoxes().date()) {
         ShowAlert(app().ui, u"入金日付を正しく入れて下さい。"_s);
         return false;
     }
@@ -375,7 +354,8 @@ bool JikenDny_frm::save() {
     if (payments.empty())
         return false;
     CasePaymentSaveResult result;
-    if (!runStep([&] { result = saveCasePayments(db(), m_shownClient, dateText(), payments); },
+    const QString paidOn = paymentDateBoxes().typed();
+    if (!runStep([&] { result = saveCasePayments(db(), m_shownClient, paidOn, payments); },
                  u"保存できませんでした。"_s))
         return false;
     for (std::size_t i = 0; i < marked.size(); ++i) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "payments/core/CasePaymentGrid.h"
+#include "payments/ui/DateBoxes.h"
 #include "payments/ui/JikenDnyScreen.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
@@ -57,7 +58,7 @@ private:
     void enterBox(payments::CaseBox box);
     bool clientEntered();
     void pickClient();
-    QString dateText() const;
+    payments::DateBoxes paymentDateBoxes() const;
     void display();
     void cellClicked(int row, int col);
     void headerClicked(int col);

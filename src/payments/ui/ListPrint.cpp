@@ -1,14 +1,15 @@
 #include "payments/ui/ListPrint.h"
 
+#include "lists/ui/ListPrint.h"
 #include "output/core/EX.h"
-#include "output/core/ExError.h"
-#include "output/ui/Prt_frm.h"
 #include "payments/core/ListPages.h"
 #include "payments/core/ListSheetRows.h"
+#include "payments/ui/ProgressLabel.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/ui/AppContext.h"
-#include "startup/ui/Dialogs.h"
 #include "startup/ui/FailureReport.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -32,14 +33,13 @@ void writeHeading(output::EX& ex, const ListPrintJob& job, int page) {
                  QString());
 }
 
-void printPages(output::EX& ex, const ListPrintJob& job, const PrintProgress& progress) {
+void printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress) {
     const int count = static_cast<int>(job.lines.size());
-    ex.ExOpenTemplate(job.templateName);
     for (const ListPage& page : listPages(count, job.linesPerPage)) {
         writeHeading(ex, job, page.number);
         for (int l = 0; l < page.count; ++l) {
             const int index = page.first + l;
-            progress(index + 1, count);
+            progress.show(index + 1, count);
             const QStringList& cells = job.lines[static_cast<std::size_t>(index)];
             for (int col = 0; col < cells.size(); ++col)
                 ex.ExSetCell(cellAddress(col, FirstLineRow + l), cells[col]);
@@ -50,23 +50,20 @@ void printPages(output::EX& ex, const ListPrintJob& job, const PrintProgress& pr
 
 } // namespace
 
-void printList(AppContext& app, QWidget& window, const ListPrintJob& job,
-               const PrintProgress& progress) {
+std::vector<QStringList> sheetLines(const ui::Grid& grid,
+                                    QStringList (*sheetRow)(const QStringList& gridCells)) {
+    std::vector<QStringList> lines;
+    for (const QStringList& cells : lists::shownRows(grid).texts)
+        lines.push_back(sheetRow(cells));
+    return lines;
+}
+
+void printList(AppContext& app, QWidget& window, const ListPrintJob& job, ProgressLabel& progress) {
     if (job.lines.empty())
         return;
-    {
-        output::Prt_frm choice(app.session, app.ui, app.output.printers, &window);
-        app.ui.execModal(choice);
-        if (choice.flag == 0)
-            return;
-    }
-    output::EX ex(app.session, app.output.engine, app.output.documents, app.dataFolder);
-    try {
+    lists::runListPrint(app, window, job.templateName, [&](output::EX& ex) {
         runReported(app.ui, window.windowTitle(), [&] { printPages(ex, job, progress); });
-    } catch (const output::ExError& failure) {
-        ShowAlert(app.ui, failure.description());
-    }
-    ex.ExQuit();
+    });
 }
 
 } // namespace kadrelo::payments

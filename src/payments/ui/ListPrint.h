@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -19,7 +18,13 @@ namespace kadrelo {
 struct AppContext;
 }
 
+namespace kadrelo::ui {
+class Grid;
+}
+
 namespace kadrelo::payments {
+
+class ProgressLabel;
 
 struct ListPrintJob {
     QString templateName;
@@ -30,11 +35,12 @@ struct ListPrintJob {
     std::vector<QStringList> lines; // each line's cells from column A
 };
 
-// Called before each line is written, with its number from 1 and the count.
-using PrintProgress = std::function<void(int line, int count)>;
+// The grid's data rows, each as `sheetRow` lays it out on the sheet.
+std::vector<QStringList> sheetLines(const ui::Grid& grid,
+                                    QStringList (*sheetRow)(const QStringList& gridCells));
 
-// Nothing without lines or when the printer choice is cancelled.
-void printList(AppContext& app, QWidget& window, const ListPrintJob& job,
-               const PrintProgress& progress);
+// Nothing without lines or when the printer choice is cancelled. The
+// progress shows each line's number from 1 before it is written.
+void printList(AppContext& app, QWidget& window, const ListPrintJob& job, ProgressLabel& progress);
 
 } // namespace kadrelo::payments

@@ -1,5 +1,6 @@
 #include "payments/ui/Minyu_frm.h"
 
+#include "lists/ui/ListPrint.h"
 #include "output/ui/GridToExcel.h"
 #include "output/ui/LabelWindowOpener.h"
 #include "payments/core/ListSheetRows.h"
@@ -7,7 +8,6 @@
 #include "payments/ui/HelpNyukin_frm.h"
 #include "payments/ui/ListPrint.h"
 #include "pickers/ui/PickClient.h"
-#include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
@@ -155,9 +155,7 @@ void Minyu_frm::resetGrid() {
 void Minyu_frm::clearScreen() {
     ui::FormClear(*this);
     resetGrid();
-    m_eBox[YearBox]->setText(QString::number(m_openedOn.year()));
-    m_eBox[MonthBox]->setText(QString::number(m_openedOn.month()));
-    m_eBox[DayBox]->setText(QString::number(m_openedOn.day()));
+    limitBoxes().show(m_openedOn);
     ui::FocusSelect(*m_eBox[YearBox]);
 }
 
@@ -165,13 +163,12 @@ std::int32_t Minyu_frm::clientCode() const {
     return static_cast<std::int32_t>(ValNum(m_eBox[ClientBox]->text()));
 }
 
-QString Minyu_frm::typedLimit() const {
-    return m_eBox[YearBox]->text() + u'/' + m_eBox[MonthBox]->text() + u'/' +
-           m_eBox[DayBox]->text();
+DateBoxes Minyu_frm::limitBoxes() const {
+    return {*m_eBox[YearBox], *m_eBox[MonthBox], *m_eBox[DayBox]};
 }
 
 std::optional<QDate> Minyu_frm::limit() const {
-    return parseTypedDate(typedLimit());
+    return limitBoxes().date();
 }
 
 void Minyu_frm::onEnter(QWidget& field) {
@@ -184,31 +181,14 @@ void Minyu_frm::onEnter(QWidget& field) {
 
 void Minyu_frm::enterBox(Box index) {
     QLineEdit& edit = *m_eBox[index];
-    const double value = ValNum(edit.text());
     switch (index) {
     case YearBox:
-        if (value == 0) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        break;
     case MonthBox:
-        if (value < 1 || value > 12) {
-            ui::FocusSelect(edit);
-            return;
-        }
-        break;
     case DayBox:
-        if (value < 1 || value > 31) {
-            ui::FocusSelect(edit);
+        if (!limitBoxes().entered(edit))
             return;
-        }
-        if (const std::optional<QDate> date = limit()) {
-            m_sWeekDay->setText(YoubiName(*date));
-        } else {
-            ui::FocusSelect(*m_eBox[YearBox]);
-            return;
-        }
+        if (index == DayBox)
+            m_sWeekDay->setText(YoubiName(*limit()));
         break;
     case ClientBox:
         clientEntered();
@@ -253,17 +233,6 @@ void Minyu_frm::showList() {
     });
 }
 
-std::vector<QStringList> Minyu_frm::gridRows() const {
-    std::vector<QStringList> rows;
-    for (int row = 1; row < m_list->rows(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < m_list->cols(); ++col)
-            cells << m_list->textMatrix(row, col);
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 void Minyu_frm::listClicked(int row, int col) {
     if (!m_list->hasDataRows() || row < 1)
         return;
@@ -290,7 +259,7 @@ void Minyu_frm::openPayments(int row) {
 
 void Minyu_frm::sendToLabels() {
     std::vector<output::DMLabelChoice> chosen;
-    for (const LabelPick& pick : labelPicks(gridRows()))
+    for (const LabelPick& pick : labelPicks(lists::shownRows(*m_list).texts))
         chosen.push_back({QString::number(pick.code), pick.name});
     output::openLabelWindow(app(), chosen);
 }
@@ -302,18 +271,16 @@ QString Minyu_frm::clientHeading() const {
 void Minyu_frm::exportList() {
     if (!m_list->hasDataRows())
         return;
-    const QString limitText = limit() ? u"請求日: "_s + typedLimit() + u"まで"_s : QString();
+    const QString limitText =
+        limit() ? u"請求日: "_s + limitBoxes().typed() + u"まで"_s : QString();
     output::GridToExcel(app(), u"未入金Kadrelo一覧表"_s, clientHeading(), limitText, *m_list);
 }
 
 void Minyu_frm::printList() {
     ListPrintJob job{u"未入金Kadrelo一覧"_s, m_openedOn,
-                     clientHeading(),        limit() ? typedLimit() + u"まで"_s : QString(),
-                     UnpaidRowsPerPage,      {}};
-    for (const QStringList& cells : gridRows())
-        job.lines.push_back(unpaidSheetRow(cells));
-    payments::printList(app(), *this, job,
-                        [this](int line, int count) { m_progress->show(line, count); });
+                     clientHeading(),        limit() ? limitBoxes().typed() + u"まで"_s : QString(),
+                     UnpaidRowsPerPage,      sheetLines(*m_list, unpaidSheetRow)};
+    payments::printList(app(), *this, job, *m_progress);
 }
 
 void Minyu_frm::onF1() {

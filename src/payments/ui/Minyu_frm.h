@@ -8,6 +8,7 @@
 // may have opened, each through its own closing.
 #pragma once
 
+#include "payments/ui/DateBoxes.h"
 #include "payments/ui/ProgressLabel.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
@@ -79,9 +80,8 @@ private:
     void sendToLabels();
     void exportList();
     void printList();
-    std::vector<QStringList> gridRows() const;
     std::int32_t clientCode() const;
-    QString typedLimit() const;
+    payments::DateBoxes limitBoxes() const;
     std::optional<QDate> limit() const;
     QString clientHeading() const;
 

@@ -3,6 +3,7 @@
 #include "output/ui/GridToExcel.h"
 #include "payments/core/BillingPaymentConditions.h"
 #include "payments/core/SlipLists.h"
+#include "payments/ui/DateBoxes.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
@@ -161,7 +162,7 @@ std::int32_t UriNyukinList_frm::clientCode() const {
 }
 
 QString UriNyukinList_frm::typedDate(Box year) const {
-    return m_ebox[year]->text() + u'/' + m_ebox[year + 1]->text() + u'/' + m_ebox[year + 2]->text();
+    return DateBoxes{*m_ebox[year], *m_ebox[year + 1], *m_ebox[year + 2]}.typed();
 }
 
 void UriNyukinList_frm::onEnter(QWidget& field) {

@@ -44,13 +44,6 @@ const std::vector<ui::GridColumn>& listColumns() {
     return columns;
 }
 
-QStringList rowCells(const ui::Grid& grid, int row) {
-    QStringList cells;
-    for (int col = 0; col < grid.cols(); ++col)
-        cells << grid.textMatrix(row, col);
-    return cells;
-}
-
 } // namespace
 
 ZanList_frm::ZanList_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpContextId, parent) {
@@ -235,11 +228,8 @@ void ZanList_frm::exportList() {
 
 void ZanList_frm::printList() {
     ListPrintJob job{u"残高一覧"_s,   m_preparedOn,       periodHeading(),
-                     clientHeading(), BalanceRowsPerPage, {}};
-    for (int row = 1; row < m_list->rows(); ++row)
-        job.lines.push_back(balanceSheetRow(rowCells(*m_list, row)));
-    payments::printList(app(), *this, job,
-                        [this](int line, int count) { m_progress->show(line, count); });
+                     clientHeading(), BalanceRowsPerPage, sheetLines(*m_list, balanceSheetRow)};
+    payments::printList(app(), *this, job, *m_progress);
 }
 
 void ZanList_frm::onF1() {

@@ -41,16 +41,8 @@ protected:
     }
 
     QStringList rowsOf(const QString& table, const QString& columns, const QString& where) {
-        QStringList rows;
-        for (db::Recordset rs =
-                 db().query(u"SELECT %1 FROM %2 WHERE %3"_s.arg(columns, table, where));
-             !rs.eof(); rs.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.columns().size(); ++i)
-                fields << rs.field(i).toText();
-            rows << fields.join(u'|');
-        }
-        return rows;
+        return fixtures::queryRows(db(),
+                                   u"SELECT %1 FROM %2 WHERE %3"_s.arg(columns, table, where));
     }
 
     QStringList everything() {

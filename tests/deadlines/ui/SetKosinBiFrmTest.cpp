@@ -1,21 +1,23 @@
-// The renewal-date window on a small office: the period and its list with
-// the pre-marks, the mark cycle, a renewal saved with the button (the line,
-// the next term's case and the row shown renewed, a second save writing
-// nothing), a failing row that stops the save with the rows before it
-// kept, a declined row, address labels of the chosen rows, and the print.
+// The renewal-date window on a small office: the period (its months combo
+// between the start and the end, the boxes refusing a wrong value on
+// leaving) and its list with the pre-marks, the mark cycle, a renewal saved
+// with the button (the line, the next term's case and the row shown
+// renewed, a second save writing nothing), a failing row that stops the
+// save with the rows before it kept, a declined row, address labels of the
+// chosen rows, and the print.
 #include "deadlines/ui/SetKosinBi_frm.h"
 
-#include "output/ui/Prt_frm.h"
+#include "DateWindowFixture.h"
+
 #include "platform/ui/Grid.h"
+#include "platform/ui/Navigation.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "startup/core/SchemaSetup.h"
-#include "support/AppFixture.h"
 #include "support/TableRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -30,7 +32,7 @@ namespace {
 
 using Kind = ui::ScriptedUiServices::CallKind;
 
-class SetKosinBiFrmTest : public ::testing::Test {
+class SetKosinBiFrmTest : public fixtures::DateWindowFixture<SetKosinBi_frm> {
 protected:
     SetKosinBiFrmTest() {
         app.session.gZeiritu = Rate::fromPercent(8);
@@ -65,23 +67,8 @@ protected:
     }
 
     QStringList rows(const QString& table, const QString& columns, const QString& where) {
-        QStringList texts;
-        for (db::Recordset rs =
-                 db().query(u"SELECT %1 FROM %2 WHERE %3"_s.arg(columns, table, where));
-             !rs.eof(); rs.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.columns().size(); ++i)
-                fields << rs.field(i).toText();
-            texts << fields.join(u'|');
-        }
-        return texts;
-    }
-
-    QStringList column(int col) const {
-        QStringList texts;
-        for (int row = 1; row < window.list().rows(); ++row)
-            texts << window.list().textMatrix(row, col);
-        return texts;
+        return fixtures::queryRows(db(),
+                                   u"SELECT %1 FROM %2 WHERE %3"_s.arg(columns, table, where));
     }
 
     void setPeriod(const QString& y, const QString& m, const QString& d, int monthIndex = 0) {
@@ -98,20 +85,15 @@ protected:
         return {period[3]->text(), period[4]->text(), period[5]->text()};
     }
 
-    // Function keys reach the window from its fields.
-    void key(Qt::Key k) { QTest::keyClick(window.screen().code, k); }
-    void click(int row, int col) { Q_EMIT window.list().cellClicked(row, col); }
-    void show() { window.screen().show->click(); }
-    void save() { window.screen().save->click(); }
-    QStringList alerts() const {
-        QStringList texts;
-        for (const auto& call : app.services.callsOf(Kind::ShowAlert))
-            texts << call.texts.value(0);
-        return texts;
+    // The window shown and active, so the focus moves as on screen.
+    void activate() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    fixtures::AppOnFolder app;
-    SetKosinBi_frm window{app.app};
+    // Function keys reach the window from its fields.
+    void key(Qt::Key k) { QTest::keyClick(window.screen().code, k); }
 };
 
 TEST_F(SetKosinBiFrmTest, TheMonthsSetTheEndOfThePeriod) {
@@ -130,6 +112,83 @@ TEST_F(SetKosinBiFrmTest, TheMonthsSetTheEndOfThePeriod) {
         SCOPED_TRACE(c.monthIndex);
         setPeriod(c.start[0], c.start[1], c.start[2], c.monthIndex);
         EXPECT_EQ(periodEnd(), c.end);
+    }
+}
+
+TEST_F(SetKosinBiFrmTest, TheMonthsSitAndTakeTheirTurnBetweenStartAndEnd) {
+    activate();
+    const RangeBoxes& period = window.screen().ranges.front();
+    QComboBox& months = window.months();
+    EXPECT_GT(months.geometry().left(), period[2]->geometry().right());
+    EXPECT_LT(months.geometry().right(), period[3]->geometry().left());
+    // Nothing on the period's row covers anything else: the end boxes took
+    // their captions along.
+    QList<QWidget*> onRow;
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = control->geometry();
+        if (control->isVisible() && place.height() < 3 * months.height() &&
+            place.contains(place.center().x(), months.geometry().center().y()))
+            onRow << control;
+    }
+    EXPECT_EQ(onRow.size(), 16) << "caption, 6 boxes, 6 units, ～, months and its caption";
+    for (qsizetype i = 0; i < onRow.size(); ++i) {
+        for (qsizetype j = i + 1; j < onRow.size(); ++j) {
+            const auto name = [](QWidget* control) {
+                const auto* label = qobject_cast<QLabel*>(control);
+                return (label ? label->text() : control->objectName()).toStdString();
+            };
+            EXPECT_FALSE(onRow[i]->geometry().intersects(onRow[j]->geometry()))
+                << name(onRow[i]) << " over " << name(onRow[j]);
+        }
+    }
+
+    // Enter from the start day to the months, from the months to the end
+    // year, whose end follows the start boxes as they were left.
+    ui::FocusSelect(*period[2]);
+    period[0]->setText(u"2024"_s);
+    period[1]->setText(u"1"_s);
+    period[2]->setText(u"31"_s);
+    QTest::keyClick(period[2], Qt::Key_Return);
+    ASSERT_TRUE(months.hasFocus());
+    QTest::keyClick(&months, Qt::Key_Return);
+    ASSERT_TRUE(period[3]->hasFocus());
+    EXPECT_EQ(period[3]->selectedText(), u"2024"_s);
+    EXPECT_EQ(periodEnd(), (QStringList{u"2024"_s, u"2"_s, u"29"_s}));
+    QTest::keyClick(period[3], Qt::Key_Up);
+    EXPECT_TRUE(months.hasFocus());
+}
+
+TEST_F(SetKosinBiFrmTest, APeriodBoxRefusingItsValueTakesTheFocusBack) {
+    struct Case {
+        int box;
+        QString text;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {0, u"-1"_s, true},  {0, u"0"_s, false}, {1, u"0"_s, true},   {1, u"13"_s, true},
+        {1, u"12"_s, false}, {2, u"31"_s, true}, {2, u"30"_s, false}, {3, u"-5"_s, true},
+        {4, u"13"_s, true},  {4, u"1"_s, false}, {5, u"99"_s, false},
+    };
+    activate();
+    const RangeBoxes& period = window.screen().ranges.front();
+    const QStringList valid{u"2024"_s, u"4"_s, u"1"_s, u"2024"_s, u"5"_s, u"1"_s};
+    QPushButton& elsewhere = *window.screen().show;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.text.toStdString());
+        for (std::size_t i = 0; i < period.size(); ++i)
+            period[i]->setText(valid[static_cast<int>(i)]);
+        elsewhere.setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(elsewhere.hasFocus());
+
+        ui::ShiftJisLineEdit& box = *period[static_cast<std::size_t>(c.box)];
+        ui::FocusSelect(box);
+        box.setText(c.text);
+        elsewhere.setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.hasFocus(), c.refused);
+        EXPECT_EQ(box.selectedText(), c.refused ? c.text : QString());
     }
 }
 
@@ -312,18 +371,11 @@ TEST_F(SetKosinBiFrmTest, LabelsGoToTheChosenRowsClients) {
 }
 
 TEST_F(SetKosinBiFrmTest, PrintsTheRowsWithTheBarePeriod) {
-    QDir(app.folder.path()).mkpath(u"Prt"_s);
-    QFile file(app.folder.path() + u"/Prt/更新日一覧.xls"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    addPrintTemplate(u"更新日一覧"_s);
     line(100, u"2024-03-31"_s);
     setPeriod(u"2024"_s, u"4"_s, u"1"_s);
     show();
-    app.services.queueModal([](QDialog& dialog) {
-        static_cast<output::Prt_frm&>(dialog).cmsOK().click();
-        return 1;
-    });
-    window.screen().print->click();
+    printWithOk();
     ASSERT_EQ(app.output.documents.documents.size(), 1u);
     const QString page = QString::fromUtf8(app.output.documents.documents[0].pdf);
     EXPECT_TRUE(page.contains(u"A1 \"作成日: 2024/04/01\""_s)) << page.toStdString();
@@ -335,11 +387,7 @@ TEST_F(SetKosinBiFrmTest, PrintsTheRowsWithTheBarePeriod) {
     // A start that is no date is left out of the period text.
     window.screen().ranges.front()[2]->setText(u"31"_s);
     window.screen().ranges.front()[1]->setText(u"2"_s);
-    app.services.queueModal([](QDialog& dialog) {
-        static_cast<output::Prt_frm&>(dialog).cmsOK().click();
-        return 1;
-    });
-    window.screen().print->click();
+    printWithOk();
     ASSERT_EQ(app.output.documents.documents.size(), 2u);
     EXPECT_TRUE(
         QString::fromUtf8(app.output.documents.documents[1].pdf).contains(u"A4 \"～2024/5/1\""_s));

@@ -4,16 +4,14 @@
 // save that keep the list, and the clicks that open other windows.
 #include "deadlines/ui/SetNinkaBi_frm.h"
 
+#include "DateWindowFixture.h"
+
 #include "deadlines/core/NinkaList.h"
-#include "output/ui/Prt_frm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ShiftJisLineEdit.h"
-#include "support/AppFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,9 +23,7 @@ using namespace kadrelo::deadlines;
 
 namespace {
 
-using Kind = ui::ScriptedUiServices::CallKind;
-
-class SetNinkaBiFrmTest : public ::testing::Test {
+class SetNinkaBiFrmTest : public fixtures::DateWindowFixture<SetNinkaBi_frm> {
 protected:
     SetNinkaBiFrmTest() {
         db().execute(u"INSERT INTO Tor (Code, Namae) VALUES (7, '七商事')"_s);
@@ -57,13 +53,6 @@ protected:
         return rs.field(0).toText() + u'|' + rs.field(1).toText();
     }
 
-    QStringList column(int col) const {
-        QStringList texts;
-        for (int row = 1; row < window.list().rows(); ++row)
-            texts << window.list().textMatrix(row, col);
-        return texts;
-    }
-
     int rowOf(int dno) const {
         for (int row = 1; row < window.list().rows(); ++row) {
             if (window.list().textMatrix(row, DnoColumn) == QString::number(dno))
@@ -71,25 +60,6 @@ protected:
         }
         return -1;
     }
-
-    void setTop(const QString& y, const QString& m, const QString& d) {
-        window.screen().today[0]->setText(y);
-        window.screen().today[1]->setText(m);
-        window.screen().today[2]->setText(d);
-    }
-
-    void click(int row, int col) { Q_EMIT window.list().cellClicked(row, col); }
-    void show() { window.screen().show->click(); }
-    void save() { window.screen().save->click(); }
-    QStringList alerts() const {
-        QStringList texts;
-        for (const auto& call : app.services.callsOf(Kind::ShowAlert))
-            texts << call.texts.value(0);
-        return texts;
-    }
-
-    fixtures::AppOnFolder app;
-    SetNinkaBi_frm window{app.app};
 };
 
 TEST_F(SetNinkaBiFrmTest, TheSetDateIsSavedForEveryChosenLine) {
@@ -224,10 +194,7 @@ TEST_F(SetNinkaBiFrmTest, ClicksOpenTheClientAndTheCommissionButNotFromTheTotals
 }
 
 TEST_F(SetNinkaBiFrmTest, PrintsItsRowsWithTheDateConditions) {
-    QDir(app.folder.path()).mkpath(u"Prt"_s);
-    QFile file(app.folder.path() + u"/Prt/認可日一覧.xls"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    addPrintTemplate(u"認可日一覧"_s);
     const auto& ranges = window.screen().ranges;
     ranges[0][0]->setText(u"2015"_s);
     ranges[0][1]->setText(u"3"_s);
@@ -236,11 +203,7 @@ TEST_F(SetNinkaBiFrmTest, PrintsItsRowsWithTheDateConditions) {
     ranges[1][4]->setText(u"6"_s);
     ranges[1][5]->setText(u"30"_s);
     show();
-    app.services.queueModal([](QDialog& dialog) {
-        static_cast<output::Prt_frm&>(dialog).cmsOK().click();
-        return 1;
-    });
-    window.screen().print->click();
+    printWithOk();
     ASSERT_EQ(app.output.documents.documents.size(), 1u);
     const QString page = QString::fromUtf8(app.output.documents.documents[0].pdf);
     EXPECT_TRUE(page.contains(u"A1 \"作成日:2024/04/01\""_s)) << page.toStdString();

@@ -3,11 +3,11 @@
 // and export with the date conditions.
 #include "deadlines/ui/SetSeikyuBi_frm.h"
 
+#include "DateWindowFixture.h"
+
 #include "deadlines/core/SeikyuList.h"
-#include "output/ui/Prt_frm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
-#include "support/AppFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,7 +25,7 @@ namespace {
 
 using Kind = ui::ScriptedUiServices::CallKind;
 
-class SetSeikyuBiFrmTest : public ::testing::Test {
+class SetSeikyuBiFrmTest : public fixtures::DateWindowFixture<SetSeikyuBi_frm> {
 protected:
     SetSeikyuBiFrmTest() {
         app.session.setClock([] { return QDateTime(QDate(2015, 4, 1), QTime(10, 0)); });
@@ -43,18 +43,6 @@ protected:
                      {dno, Currency::fromYen(hosyuu),
                       seikyu.isEmpty() ? db::Value() : db::Value(seikyu), seiPrt});
     }
-
-    QStringList column(int col) const {
-        QStringList texts;
-        for (int row = 1; row < window.list().rows(); ++row)
-            texts << window.list().textMatrix(row, col);
-        return texts;
-    }
-
-    void show() { window.screen().show->click(); }
-
-    fixtures::AppOnFolder app;
-    SetSeikyuBi_frm window{app.app};
 };
 
 TEST_F(SetSeikyuBiFrmTest, ListsUnbilledLinesWithTheirTotalWhichStaysLast) {
@@ -88,15 +76,8 @@ TEST_F(SetSeikyuBiFrmTest, PrintsThirtyFiveLinesAPageAndTheTotalsRowAfterThem) {
     commission[1]->setText(u"4"_s);
     commission[2]->setText(u"1"_s);
     show();
-    QDir(app.folder.path()).mkpath(u"Prt"_s);
-    QFile file(app.folder.path() + u"/Prt/請求日一覧.xls"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    app.services.queueModal([](QDialog& dialog) {
-        static_cast<output::Prt_frm&>(dialog).cmsOK().click();
-        return 1;
-    });
-    window.screen().print->click();
+    addPrintTemplate(u"請求日一覧"_s);
+    printWithOk();
     const auto& documents = app.output.documents.documents;
     ASSERT_EQ(documents.size(), 2u);
     const QString first = QString::fromUtf8(documents[0].pdf);

@@ -4,15 +4,13 @@
 // the list kept, the date conditions, and the print's paging.
 #include "deadlines/ui/SetSinseiBi_frm.h"
 
+#include "DateWindowFixture.h"
+
 #include "deadlines/core/SinseiList.h"
-#include "output/ui/Prt_frm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
-#include "support/AppFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,9 +22,7 @@ using namespace kadrelo::deadlines;
 
 namespace {
 
-using Kind = ui::ScriptedUiServices::CallKind;
-
-class SetSinseiBiFrmTest : public ::testing::Test {
+class SetSinseiBiFrmTest : public fixtures::DateWindowFixture<SetSinseiBi_frm> {
 protected:
     SetSinseiBiFrmTest() {
         db().execute(u"INSERT INTO Tor (Code, Namae, Sime) VALUES (7, '七商事', 20)"_s);
@@ -64,36 +60,10 @@ protected:
             .toText();
     }
 
-    QStringList column(int col) const {
-        QStringList texts;
-        for (int row = 1; row < window.list().rows(); ++row)
-            texts << window.list().textMatrix(row, col);
-        return texts;
-    }
-
-    void setTop(const QString& y, const QString& m, const QString& d) {
-        window.screen().today[0]->setText(y);
-        window.screen().today[1]->setText(m);
-        window.screen().today[2]->setText(d);
-    }
-
     void listBoth() {
         window.screen().check[1]->setChecked(true);
         show();
     }
-
-    void click(int row, int col) { Q_EMIT window.list().cellClicked(row, col); }
-    void show() { window.screen().show->click(); }
-    void save() { window.screen().save->click(); }
-    QStringList alerts() const {
-        QStringList texts;
-        for (const auto& call : app.services.callsOf(Kind::ShowAlert))
-            texts << call.texts.value(0);
-        return texts;
-    }
-
-    fixtures::AppOnFolder app;
-    SetSinseiBi_frm window{app.app};
 };
 
 TEST_F(SetSinseiBiFrmTest, ListsAmountsAndMarksThenSavesTheSetDate) {
@@ -208,17 +178,10 @@ TEST_F(SetSinseiBiFrmTest, TheRenewalRangeTestsTheTermEnd) {
 }
 
 TEST_F(SetSinseiBiFrmTest, PrintsThirtyFiveRowsAPageWithTheTotalsLast) {
-    QDir(app.folder.path()).mkpath(u"Prt"_s);
-    QFile file(app.folder.path() + u"/Prt/申請日一覧.xls"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    addPrintTemplate(u"申請日一覧"_s);
     const auto print = [&] {
         app.output.documents.documents.clear();
-        app.services.queueModal([](QDialog& dialog) {
-            static_cast<output::Prt_frm&>(dialog).cmsOK().click();
-            return 1;
-        });
-        window.screen().print->click();
+        printWithOk();
         std::vector<QString> pages;
         for (const auto& document : app.output.documents.documents)
             pages.push_back(QString::fromUtf8(document.pdf));

@@ -4,14 +4,13 @@
 // client's slips, the clicks on the lists, the export and the receipt
 // route through the printer choice.
 #include "DnyFrmFixture.h"
+#include "ExportedFile.h"
 
 #include "output/ui/Prt_frm.h"
 #include "startup/core/TaskEntry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace kadrelo::testing {
 namespace {
@@ -237,16 +236,10 @@ TEST_F(DnyFrmSlipTest, F8ExportsBothListsOnlyWhenOneHoldsRows) {
 
     window->Exec(5);
     press(Qt::Key_F8);
-    const auto opened = f.services.callsOf(Kind::OpenUrl);
-    ASSERT_EQ(opened.size(), 1u);
-    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    EXPECT_EQ(QFileInfo(file).fileName(), u"請求入金一覧表.xls"_s);
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
-    EXPECT_TRUE(dump.contains(u"\"受託No\""_s)) << dump.toStdString();
-    EXPECT_TRUE(dump.contains(u"\"入金No\""_s)) << dump.toStdString();
-    QDir(QFileInfo(file).path()).removeRecursively();
+    const ExportedFile exported = takeExportedFile(f.services);
+    EXPECT_EQ(exported.fileName, u"請求入金一覧表.xls"_s);
+    EXPECT_TRUE(exported.text.contains(u"\"受託No\""_s)) << exported.text.toStdString();
+    EXPECT_TRUE(exported.text.contains(u"\"入金No\""_s)) << exported.text.toStdString();
 }
 
 TEST_F(DnyFrmSlipTest, ReceiptRouteGoesThroughThePrinterChoiceAndTheSave) {

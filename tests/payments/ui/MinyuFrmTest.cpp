@@ -3,6 +3,7 @@
 // a limit that is no date, the label hand-off of the open lines, the
 // clicks, the print in pages of 37 lines, and the close that closes the
 // windows the list may have opened.
+#include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
 #include "payments/core/UnpaidList.h"
@@ -13,9 +14,7 @@
 #include "support/TableRows.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
 
 namespace kadrelo::testing {
 namespace {
@@ -214,17 +213,12 @@ TEST_F(MinyuFrmTest, F8ExportsTheListWithTheClientAndTheLimitWithoutTheLineColum
     typeAndEnter(window->box(Box::ClientBox), u"7"_s);
     showFor(u"2015/2/28"_s, u"7"_s);
     press(Qt::Key_F8);
-    const auto opened = f.services.callsOf(ui::ScriptedUiServices::CallKind::OpenUrl);
-    ASSERT_EQ(opened.size(), 1u);
-    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    EXPECT_EQ(QFileInfo(file).fileName(), u"未入金Kadrelo一覧表.xls"_s);
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
+    const ExportedFile exported = takeExportedFile(f.services);
+    EXPECT_EQ(exported.fileName, u"未入金Kadrelo一覧表.xls"_s);
+    const QString& dump = exported.text;
     EXPECT_TRUE(dump.contains(u"請求日: 2015/2/28まで"_s)) << dump.toStdString();
     EXPECT_TRUE(dump.contains(u"山田"_s)) << dump.toStdString();
     EXPECT_FALSE(dump.contains(u"\"枝\""_s)) << "the hidden column stays out";
-    QDir(QFileInfo(file).path()).removeRecursively();
 }
 
 TEST_F(MinyuFrmTest, ClosingClosesTheWindowsItMayHaveOpened) {

@@ -2,13 +2,11 @@
 // range of dates typed in any form the date parser reads, with the balance
 // brought forward of the range, their totals, the client code's Enter, the
 // clicks that open the commission and the slip, the export and the clear.
+#include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
 #include "payments/ui/UriNyukinList_frm.h"
 #include "startup/core/TaskEntry.h"
-
-#include <QFileInfo>
-#include <QUrl>
 
 namespace kadrelo::testing {
 namespace {
@@ -161,11 +159,7 @@ TEST_F(UriNyukinListFrmTest, F8ExportsWhenEitherListHoldsRowsAndF1ClearsAll) {
     ASSERT_EQ(billed(), (QStringList{u"繰越"_s}));
     ASSERT_TRUE(paidSlips().isEmpty());
     press(Qt::Key_F8);
-    const auto opened = f.services.callsOf(Kind::OpenUrl);
-    ASSERT_EQ(opened.size(), 1u);
-    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    EXPECT_EQ(QFileInfo(file).fileName(), u"得意先別請求・入金一覧表.xls"_s);
-    QDir(QFileInfo(file).path()).removeRecursively();
+    EXPECT_EQ(takeExportedFile(f.services).fileName, u"得意先別請求・入金一覧表.xls"_s);
 
     press(Qt::Key_F1);
     for (const QLabel* label :

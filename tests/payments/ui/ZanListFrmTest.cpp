@@ -3,13 +3,11 @@
 // the refusal without year or month, the checks on Enter, the code click,
 // the export, and the print in pages of 35 lines with their headings,
 // including a print that cannot be made.
+#include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
 #include "payments/ui/ZanList_frm.h"
 #include "startup/core/TaskEntry.h"
-
-#include <QFileInfo>
-#include <QUrl>
 
 namespace kadrelo::testing {
 namespace {
@@ -141,17 +139,12 @@ TEST_F(ZanListFrmTest, F8ExportsTheListWithThePeriodAndTheClientName) {
     showFor(u"2015"_s, u"3"_s, u"31"_s, u"101"_s);
     showFor(u"2015"_s, u"3"_s, u"20"_s, u"101"_s);
     press(Qt::Key_F8);
-    const auto opened = f.services.callsOf(Kind::OpenUrl);
-    ASSERT_EQ(opened.size(), 1u);
-    const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    EXPECT_EQ(QFileInfo(file).fileName(), u"残高一覧表.xls"_s);
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
+    const ExportedFile exported = takeExportedFile(f.services);
+    EXPECT_EQ(exported.fileName, u"残高一覧表.xls"_s);
+    const QString& dump = exported.text;
     EXPECT_TRUE(dump.contains(u"2015年3月20締分"_s)) << dump.toStdString();
     EXPECT_TRUE(dump.contains(u"山田商店"_s)) << dump.toStdString();
     EXPECT_FALSE(dump.contains(u"ﾁｪｯｸ"_s)) << "the hidden column stays out";
-    QDir(QFileInfo(file).path()).removeRecursively();
 }
 
 TEST_F(ZanListFrmTest, PrintsPagesOf35LinesEachWithItsHeading) {
