@@ -138,7 +138,7 @@ void Carte_frm::mountIntakePanels() {
 void Carte_frm::connectControls() {
     const CarteScreen& s = m_screen;
     const auto step = [this](auto handler) {
-        return [this, handler] { runStep([this, handler] { handler(); }); };
+        return [this, handler] { runStep([handler] { handler(); }); };
     };
     connect(s.helpImage, &ui::ClickableImage::clicked, this, [this] { onF12(); });
     connect(s.clientPicker, &ui::ClickableImage::clicked, this, step([this] { pickClient(); }));

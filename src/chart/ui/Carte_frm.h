@@ -105,8 +105,8 @@ private:
     void tabChosen(int tab);
 
     chart::CarteScreen m_screen;
-    ui::FocusGuard* m_guard;
-    chart::IntakeFields* m_fields;
+    ui::FocusGuard* m_guard = nullptr;
+    chart::IntakeFields* m_fields = nullptr;
     commission::IntakeNotesPanel* m_notes = nullptr;
     commission::IntakeDocumentsPanel* m_documents = nullptr;
     QDate m_workDate;

@@ -172,9 +172,9 @@ void IntakeFields::setRules() {
 
     for (const auto& [box, position] : BoxPositions) {
         ui::FieldRule rule;
-        rule.redirect = [this, position] { return firstToFill(position); };
+        rule.redirect = [this, position = position] { return firstToFill(position); };
         if (position <= DayPos) {
-            rule.mayLeave = [this, box] {
+            rule.mayLeave = [this, box = box] {
                 return !m_screen.uebox[box]->text().trimmed().isEmpty() && dateBoxesHoldDate();
             };
             rule.askToStay = [this] { return askToStay(u"受付日を入れて下さい。"_s); };

@@ -44,10 +44,10 @@ private:
     void writeRow(const IntakeLine& intake, int row, RowWrite mode);
     void open(const QString& path);
 
-    ui::Grid* m_grid;
-    QLineEdit* m_pathBox;
-    QPushButton* m_pick;
-    QPushButton* m_add;
+    ui::Grid* m_grid = nullptr;
+    QLineEdit* m_pathBox = nullptr;
+    QPushButton* m_pick = nullptr;
+    QPushButton* m_add = nullptr;
 };
 
 } // namespace kadrelo::commission

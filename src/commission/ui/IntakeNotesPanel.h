@@ -49,8 +49,8 @@ private:
     bool isMarked(int row) const;
 
     DateProposal m_firstDate;
-    ui::Grid* m_grid;
-    ui::GridCellEditor* m_editor;
+    ui::Grid* m_grid = nullptr;
+    ui::GridCellEditor* m_editor = nullptr;
 };
 
 } // namespace kadrelo::commission

@@ -146,8 +146,8 @@ private:
     QString m_focusText;          // mFocusText
     // Gone before the controls, so no late focus event reaches it.
     std::unique_ptr<LineRowGrids> m_rowGrids;
-    LineTabs* m_lineTabs = nullptr; // SSTab1
-    ui::FocusGuard* m_dateHold;     // the line date's boxes
+    LineTabs* m_lineTabs = nullptr;       // SSTab1
+    ui::FocusGuard* m_dateHold = nullptr; // the line date's boxes
 };
 
 } // namespace kadrelo::commission

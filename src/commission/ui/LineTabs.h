@@ -43,8 +43,8 @@ private:
 
     QWidget& m_window;
     Design m_design;
-    IntakeNotesPanel* m_notes;
-    IntakeDocumentsPanel* m_documents;
+    IntakeNotesPanel* m_notes = nullptr;
+    IntakeDocumentsPanel* m_documents = nullptr;
     std::vector<QWidget*> m_hiddenFields;
     int m_page = LinePage;
 };

@@ -26,7 +26,7 @@ public:
 
 private:
     ui::Grid& m_grid;
-    ui::GridCellEditor* m_box;
+    ui::GridCellEditor* m_box = nullptr;
     QString m_shownText;
     QDate m_shownDate;
 };

@@ -306,7 +306,7 @@ void SetKosinBi_frm::closeEvent(QCloseEvent* event) {
 
 bool SetKosinBi_frm::eventFilter(QObject* watched, QEvent* event) {
     // Leaving the months, the end follows the start boxes as they are now.
-    if (watched == m_months && event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusOut && watched == m_months)
         setPeriodEnd();
     const RangeBoxes& period = screen().ranges.front();
     const auto box = std::find(period.begin(), period.end(), watched);

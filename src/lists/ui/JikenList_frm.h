@@ -34,7 +34,7 @@ private:
     void countEntered(int row, const QString& text);
     void moveCountEditor(int row);
 
-    ui::GridCellEditor* m_countEditor;
+    ui::GridCellEditor* m_countEditor = nullptr;
 };
 
 } // namespace kadrelo

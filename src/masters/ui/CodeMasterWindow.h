@@ -127,15 +127,15 @@ private:
     MasterStore m_store;
     // The code of the stored row on the screen; none in new mode.
     ShownCode m_shown;
-    QLabel* m_title;
-    ui::ShiftJisLineEdit* m_codeBox;
-    ui::ShiftJisLineEdit* m_nameBox;
-    ui::ClickableImage* m_picker;
-    QPushButton* m_previous;
-    QPushButton* m_next;
-    QLabel* m_message;
+    QLabel* m_title = nullptr;
+    ui::ShiftJisLineEdit* m_codeBox = nullptr;
+    ui::ShiftJisLineEdit* m_nameBox = nullptr;
+    ui::ClickableImage* m_picker = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QLabel* m_message = nullptr;
     std::array<QPushButton*, 4> m_commands;
-    ui::ClickableImage* m_help;
+    ui::ClickableImage* m_help = nullptr;
 };
 
 } // namespace kadrelo::masters

@@ -57,7 +57,7 @@ Q_SIGNALS:
     void lastFeeEntered();
 
 private:
-    ui::EntryGrid* m_grid;
+    ui::EntryGrid* m_grid = nullptr;
 };
 
 } // namespace kadrelo::masters

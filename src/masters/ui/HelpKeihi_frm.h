@@ -48,10 +48,10 @@ protected:
 private:
     void fill(const std::vector<masters::CodeName>& items);
 
-    QLabel* m_kindLabel;
-    QLabel* m_searchCaption;
-    ui::ShiftJisLineEdit* m_searchBox;
-    QPushButton* m_searchButton;
+    QLabel* m_kindLabel = nullptr;
+    QLabel* m_searchCaption = nullptr;
+    ui::ShiftJisLineEdit* m_searchBox = nullptr;
+    QPushButton* m_searchButton = nullptr;
 };
 
 } // namespace kadrelo

@@ -321,7 +321,9 @@ QList<ui::Grid*> Tor_frm::gridsToCopy() const {
 }
 
 bool Tor_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &box(NameBox) && event->type() == QEvent::InputMethod)
+    // The kind of event first: the screen's boxes do not exist yet while
+    // the screen is being built, and its children are already watched.
+    if (event->type() == QEvent::InputMethod && watched == &box(NameBox))
         m_nameCommitted = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
     const bool focusIn = event->type() == QEvent::FocusIn;
     if ((focusIn || event->type() == QEvent::FocusOut) && isFieldFocusChange(*event)) {

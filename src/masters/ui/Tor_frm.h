@@ -119,7 +119,7 @@ private:
     void setCode(std::int32_t code);
 
     masters::TorScreen m_screen;
-    masters::TorNotesGrid* m_notes;
+    masters::TorNotesGrid* m_notes = nullptr;
     masters::ClientStore m_store;
     masters::KanaCapture m_kana;
     QString m_sFNamae;

@@ -40,8 +40,8 @@ private:
     bool kindBoxKey(QCheckBox& box, int key);
     void enterKindBox(QWidget& from, QWidget& to);
 
-    ui::ShiftJisLineEdit* m_renewal;
-    QComboBox* m_display;
+    ui::ShiftJisLineEdit* m_renewal = nullptr;
+    QComboBox* m_display = nullptr;
     std::array<QCheckBox*, 4> m_kinds;
 };
 

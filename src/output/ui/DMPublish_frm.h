@@ -45,10 +45,10 @@ private:
     PB m_pb;
     // The sheets' target of the run under way: the printer or the preview.
     std::unique_ptr<print::DrawingTarget> m_target;
-    ui::ShiftJisLineEdit* m_startRow;
-    ui::ShiftJisLineEdit* m_startColumn;
-    QPushButton* m_print;
-    QPushButton* m_cancel;
+    ui::ShiftJisLineEdit* m_startRow = nullptr;
+    ui::ShiftJisLineEdit* m_startColumn = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace kadrelo::output

@@ -22,7 +22,7 @@ public:
 
 private:
     QImage m_page;
-    QScrollArea* m_scroll;
+    QScrollArea* m_scroll = nullptr;
 };
 
 } // namespace kadrelo::output

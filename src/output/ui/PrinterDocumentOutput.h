@@ -28,7 +28,7 @@ public:
 private:
     print::Printers& m_printers;
     ui::UiServices& m_ui;
-    QWidget* m_dialogParent;
+    QWidget* m_dialogParent = nullptr;
 };
 
 } // namespace kadrelo::output

@@ -37,12 +37,12 @@ private:
     void showStored();
     void saveAndClose();
 
-    QRadioButton* m_option1;
-    QRadioButton* m_option2;
-    QCheckBox* m_check1;
-    QCheckBox* m_check2;
-    QPushButton* m_close;
-    QPushButton* m_save;
+    QRadioButton* m_option1 = nullptr;
+    QRadioButton* m_option2 = nullptr;
+    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_check2 = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_save = nullptr;
 };
 
 } // namespace kadrelo::output

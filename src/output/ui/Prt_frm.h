@@ -65,18 +65,18 @@ private:
     Session& m_session;
     ui::UiServices& m_ui;
     print::Printers& m_printers;
-    QGroupBox* m_printerFrame;
-    QGroupBox* m_paperFrame;
-    QComboBox* m_cbox;
-    QPushButton* m_cmdPropaty;
-    QLabel* m_sPrtName;
-    QLabel* m_sPort;
-    QLabel* m_sPaperSize;
-    QLabel* m_sOrientation;
-    QCheckBox* m_chkExcel;
-    QCheckBox* m_chkPreview;
-    QPushButton* m_cmsOK;
-    QPushButton* m_cmdCancel;
+    QGroupBox* m_printerFrame = nullptr;
+    QGroupBox* m_paperFrame = nullptr;
+    QComboBox* m_cbox = nullptr;
+    QPushButton* m_cmdPropaty = nullptr;
+    QLabel* m_sPrtName = nullptr;
+    QLabel* m_sPort = nullptr;
+    QLabel* m_sPaperSize = nullptr;
+    QLabel* m_sOrientation = nullptr;
+    QCheckBox* m_chkExcel = nullptr;
+    QCheckBox* m_chkPreview = nullptr;
+    QPushButton* m_cmsOK = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
 };
 
 } // namespace kadrelo::output

@@ -128,7 +128,7 @@ SeiMitPicker::SeiMitPicker(AppContext& app, const SeiMitPickerConfig& config, QW
         {u"Ctrl+Shift+M", ui::Accessory::Magnifier}};
     for (const auto& [keys, accessory] : accessories) {
         connect(new QShortcut(QKeySequence(QString::fromUtf16(keys)), this), &QShortcut::activated,
-                this, [this, accessory] { m_app.ui.startAccessory(accessory); });
+                this, [this, accessory = accessory] { m_app.ui.startAccessory(accessory); });
     }
     for (ui::ShiftJisLineEdit* box : m_ebox)
         box->installEventFilter(this);

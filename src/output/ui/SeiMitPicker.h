@@ -107,12 +107,12 @@ private:
     const SeiMitPickerConfig& m_config;
     std::int32_t m_aCode = 0;
     std::int32_t m_aDno = 0;
-    ui::Grid* m_list;
-    ui::GridCellEditor* m_tbox;
+    ui::Grid* m_list = nullptr;
+    ui::GridCellEditor* m_tbox = nullptr;
     std::array<ui::ShiftJisLineEdit*, 4> m_ebox;
     std::array<QRadioButton*, 2> m_option1;
-    QPushButton* m_command;
-    QPushButton* m_command1;
+    QPushButton* m_command = nullptr;
+    QPushButton* m_command1 = nullptr;
     bool m_activated = false;
     QSize m_margin;
 };

@@ -94,7 +94,7 @@ QList<ui::Grid*> HelpNyukin_frm::gridsToCopy() const {
 
 bool HelpNyukin_frm::eventFilter(QObject* watched, QEvent* event) {
     // Enter opens the current row's slip, the header row's on an empty list.
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == m_list) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             openSlip(m_list->row(), false);

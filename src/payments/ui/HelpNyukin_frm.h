@@ -48,8 +48,8 @@ private:
     void setHeader();
     void openSlip(int row, bool checkNumber);
 
-    QLabel* m_sKubun;
-    ui::Grid* m_list;
+    QLabel* m_sKubun = nullptr;
+    ui::Grid* m_list = nullptr;
 };
 
 } // namespace kadrelo

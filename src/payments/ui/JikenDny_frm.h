@@ -71,7 +71,7 @@ private:
     bool save();
 
     payments::JikenDnyScreen m_screen;
-    ui::GridCellEditor* m_tbox;
+    ui::GridCellEditor* m_tbox = nullptr;
     QDate m_preparedDate;
     // The client whose lines the grid lists; 0 while it lists none.
     std::int32_t m_shownClient = 0;

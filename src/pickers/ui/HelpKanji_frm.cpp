@@ -86,7 +86,7 @@ int HelpKanji_frm::cursorColumn() const {
 }
 
 bool HelpKanji_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_clearLabel && event->type() == QEvent::MouseButtonRelease &&
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_clearLabel &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         clearSearch();
         return true;

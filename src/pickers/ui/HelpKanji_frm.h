@@ -54,10 +54,10 @@ protected:
 private:
     void fillList();
 
-    QLabel* m_kindLabel;
-    ui::ShiftJisLineEdit* m_nameBox;
-    QPushButton* m_searchButton;
-    QLabel* m_clearLabel;
+    QLabel* m_kindLabel = nullptr;
+    ui::ShiftJisLineEdit* m_nameBox = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QLabel* m_clearLabel = nullptr;
     std::optional<pickers::KanjiKind> m_kind;
     QString m_aSub;
     pickers::ListQuery m_query;

@@ -35,7 +35,7 @@ private:
     void SetListHeader();
     void FillList(const QString& sql, const db::Params& params);
 
-    QLabel* m_sKubun;
+    QLabel* m_sKubun = nullptr;
 };
 
 } // namespace kadrelo

@@ -102,11 +102,11 @@ private:
     pickers::KanaInput kanaInput() const;
 
     std::array<QLineEdit*, 6> m_boxes{};
-    pickers::KanaKeyPad* m_pad;
+    pickers::KanaKeyPad* m_pad = nullptr;
     QLabel* m_kindCaption = nullptr;
-    QPushButton* m_clearButton;
-    QPushButton* m_searchButton;
-    QPushButton* m_registerButton;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_registerButton = nullptr;
     pickers::ListQuery m_listQuery;
     SearchBox m_padTarget = KanaBox;
     pickers::KanaStrokeGenerator m_strokes;

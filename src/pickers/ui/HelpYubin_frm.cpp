@@ -133,7 +133,7 @@ bool HelpYubin_frm::event(QEvent* event) {
 bool HelpYubin_frm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && boxKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
-    if (watched == m_clearLabel && event->type() == QEvent::MouseButtonRelease &&
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_clearLabel &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         clearBoxes();
         ui::FocusSelect(*m_yubin);

@@ -63,11 +63,11 @@ private:
     void clearBoxes();
     bool boxKey(QObject* watched, const QKeyEvent& key);
 
-    QLineEdit* m_yubin;
-    QLineEdit* m_city;
-    QLineEdit* m_town;
-    QPushButton* m_searchButton;
-    QLabel* m_clearLabel;
+    QLineEdit* m_yubin = nullptr;
+    QLineEdit* m_city = nullptr;
+    QLineEdit* m_town = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QLabel* m_clearLabel = nullptr;
     std::array<QString, 4> m_picked;
 };
 

@@ -166,7 +166,7 @@ bool PickerDialog::event(QEvent* event) {
 bool PickerDialog::eventFilter(QObject* watched, QEvent* event) {
     if (previewEvent(*watched, *event))
         return true;
-    if (watched == m_list && event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress && watched == m_list)
         return gridKey(*static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }

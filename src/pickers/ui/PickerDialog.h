@@ -151,9 +151,9 @@ private:
 
     AppContext& m_app;
     PickerSettings m_settings;
-    ui::Grid* m_list;
+    ui::Grid* m_list = nullptr;
     ui::GridCellEditor* m_cursorBox = nullptr;
-    QLabel* m_message;
+    QLabel* m_message = nullptr;
     std::optional<Margins> m_margins;
     bool m_receiveFlg = false;
     QString m_receiveValue;

@@ -57,7 +57,7 @@ private:
     void typeInto(QWidget& box, int index);
     void typeKeystrokes(QWidget& box, int index);
 
-    pickers::KanaKeyPad* m_pad;
+    pickers::KanaKeyPad* m_pad = nullptr;
     QPointer<QWidget> m_lastFocus;
     pickers::KanaStrokeGenerator m_strokes;
     std::function<bool()> m_kanaLock;

@@ -52,16 +52,16 @@ private:
 
     Printers& m_printers;
     ui::UiServices& m_ui;
-    QPdfDocument* m_document;
-    QPdfView* m_view;
-    QPushButton* m_print;
-    QPushButton* m_previous;
-    QPushButton* m_next;
-    QLabel* m_pageLabel;
-    QPushButton* m_zoomOut;
-    QPushButton* m_zoomIn;
-    QLabel* m_zoomLabel;
-    QPushButton* m_close;
+    QPdfDocument* m_document = nullptr;
+    QPdfView* m_view = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QPushButton* m_zoomOut = nullptr;
+    QPushButton* m_zoomIn = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    QPushButton* m_close = nullptr;
     QString m_pdfPath;
     int m_page = 0;
     int m_zoomStep = 0;

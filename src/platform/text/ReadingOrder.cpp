@@ -85,10 +85,11 @@ KanaTable::KanaTable() {
         const KanaLetter& plain = at(SmallAndPlain[i + 1]);
         at(SmallAndPlain[i]) = {plain.letter, plain.vowel, Mark::Small};
     }
-    // Hiragana lie below the katakana, so each can copy its twin.
+    // Hiragana lie below the katakana, so each can copy its twin; the
+    // iteration marks' twins (ヽ, ヾ) lie past the table and are no letters.
     for (char16_t c = KanaFirst; c <= KanaLast; ++c) {
         const char16_t katakana = toKatakana(QStringView(&c, 1)).front().unicode();
-        if (katakana != c)
+        if (katakana != c && katakana <= KanaLast)
             at(c) = at(katakana);
     }
     for (char16_t c = FoldedFirst; c <= FoldedLast; ++c) {

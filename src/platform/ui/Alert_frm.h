@@ -23,8 +23,8 @@ protected:
 private:
     void fitMessage();
 
-    QLabel* m_message;
-    QPushButton* m_ok;
+    QLabel* m_message = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 } // namespace kadrelo::ui

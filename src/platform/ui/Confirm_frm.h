@@ -33,10 +33,10 @@ protected:
 private:
     void fitTexts();
 
-    QGroupBox* m_frame;
-    QRadioButton* m_first;
-    QRadioButton* m_second;
-    QPushButton* m_ok;
+    QGroupBox* m_frame = nullptr;
+    QRadioButton* m_first = nullptr;
+    QRadioButton* m_second = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 } // namespace kadrelo::ui

@@ -99,7 +99,7 @@ private:
     int nextInputColumn(int after) const;
     QStringList emptyLine() const;
 
-    GridCellEditor* m_editor;
+    GridCellEditor* m_editor = nullptr;
     std::vector<GridColumn> m_plan;
     MarkRule m_markRule;
     GridCellEditor::CommitCheck m_writeCheck;

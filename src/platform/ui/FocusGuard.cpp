@@ -58,7 +58,7 @@ void FocusGuard::moveTo(QWidget& field) {
     QPointer<QWidget> target(&field);
     QMetaObject::invokeMethod(
         this,
-        [this, target] {
+        [target] {
             if (target)
                 FocusSelect(*target);
         },

@@ -86,7 +86,7 @@ public:
 
 private:
     QWidget& m_window;
-    FormLayout* m_layout;
+    FormLayout* m_layout = nullptr;
     FormRows m_rows;
 };
 

@@ -128,7 +128,7 @@ private:
 
     static constexpr int DefaultColWidthTwips = 960;
 
-    GridModel* m_model;
+    GridModel* m_model = nullptr;
     std::vector<int> m_colWidthsTwips;
     int m_row = 0;
     int m_col = 0;

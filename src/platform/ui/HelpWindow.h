@@ -23,7 +23,7 @@ public:
 
 private:
     QString m_dataFolder;
-    QTextBrowser* m_browser;
+    QTextBrowser* m_browser = nullptr;
 };
 
 } // namespace kadrelo::ui

@@ -20,7 +20,7 @@ public:
     QLabel& messageLabel() const { return *m_message; }
 
 private:
-    QLabel* m_message;
+    QLabel* m_message = nullptr;
 };
 
 } // namespace kadrelo::ui

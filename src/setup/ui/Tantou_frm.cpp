@@ -99,7 +99,7 @@ bool Tantou_frm::refuseEntry() {
 }
 
 bool Tantou_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_category && event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && watched == m_category &&
         comboKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return CodeMasterWindow::eventFilter(watched, event);

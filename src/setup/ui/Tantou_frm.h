@@ -34,7 +34,7 @@ protected:
 private:
     bool comboKey(int key);
 
-    QComboBox* m_category;
+    QComboBox* m_category = nullptr;
 };
 
 } // namespace kadrelo

@@ -63,7 +63,7 @@ private:
     void subWindowActivated();
 
     AppContext& m_app;
-    QMdiArea* m_area;
+    QMdiArea* m_area = nullptr;
     std::unique_ptr<TaskLauncher> m_launcher;
     // Resizes before the first activation are the window being set up.
     bool m_activated = false;

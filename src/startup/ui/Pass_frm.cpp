@@ -182,7 +182,7 @@ void Pass_frm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Pass_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ebox && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == m_ebox) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             checkPassword();

@@ -71,9 +71,9 @@ private:
     os::SingleInstanceGuard& m_instanceGuard;
     QString m_takeoverFolder;
     std::function<void()> m_openMainWindow;
-    QLabel* m_message;
-    QLineEdit* m_ebox;
-    ui::ClickableImage* m_helpImage;
+    QLabel* m_message = nullptr;
+    QLineEdit* m_ebox = nullptr;
+    ui::ClickableImage* m_helpImage = nullptr;
     State m_state = State::Waiting;
 };
 
