@@ -11,6 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::db {
@@ -37,10 +40,51 @@ void requireFile(const QString& path) {
                       u"ファイル '%1' が見つかりません。"_s.arg(QFileInfo(path).fileName()));
 }
 
+// The engine keeps its log beside the file; in a folder it may not write,
+// the first read or save would fail with the engine's own words.
+void requireWritableFolder(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isWritable())
+        throw DbError(
+            ErrorNo::Other,
+            u"フォルダ '%1' に書き込めません。書き込めるようにしてから起動して下さい。"_s.arg(
+                folder.filePath()));
+}
+
+DbError inUseError(const QString& path, int engineCode = 0) {
+    return DbError(
+        ErrorNo::Locked,
+        u"ファイル '%1' は他のプログラムが使用中です。"_s.arg(QFileInfo(path).fileName()),
+        engineCode);
+}
+
+// The engine's lock bytes (from the pending byte over the shared range, as
+// its file format places them): a process that writes the file holds a
+// write lock there. Only another process's lock shows. The probe's own
+// descriptor is closed at once; the file must not be open with locks in this
+// process, as closing it would drop them.
+constexpr off_t EngineLockStart = 0x40000000;
+constexpr off_t EngineLockLength = 2 + 510;
+
+bool lockedForWriting(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = EngineLockStart;
+    probe.l_len = EngineLockLength;
+    const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
 } // namespace
 
 std::unique_ptr<Database> Database::open(const QString& path, const OpeningCheck& check) {
     requireFile(path);
+    requireWritableFolder(path);
     std::unique_ptr<Database> db(new Database(openHandle(path, SQLITE_OPEN_READWRITE), path));
     // The engine opens a file it may not write read-only without a word;
     // the first save would fail. Say so now.
@@ -51,15 +95,24 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpeningCheck
                 QFileInfo(path).fileName()));
     sqlite3_busy_timeout(db->m_handle, BusyTimeoutMs);
     db->registerFunctions();
-    db->checkPages();
-    if (check)
-        check(*db);
-    db->useWriteAheadLog();
+    try {
+        db->checkPages();
+        if (check)
+            check(*db);
+        db->useWriteAheadLog();
+    } catch (const DbError& error) {
+        // Still locked after the busy timeout: another program holds the file.
+        if (error.isLocked())
+            throw inUseError(path, error.engineCode());
+        throw;
+    }
     return db;
 }
 
 std::unique_ptr<Database> Database::openReadOnly(const QString& path) {
     requireFile(path);
+    if (lockedForWriting(path))
+        throw inUseError(path);
     // "immutable": SQLite neither locks the file nor makes its journal files.
     const QByteArray uri =
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";

@@ -25,14 +25,17 @@ public:
     // DbError to refuse the file.
     using OpeningCheck = std::function<void(const Database&)>;
 
-    // Opens an existing, writable file and checks its pages and then
-    // `check`, all before anything is written; only then switches it to WAL
-    // mode. Throws DbError FileNotFound, Damaged or Other (a read-only file,
-    // or a file the check refused); a refused file is left as it was.
+    // Opens an existing, writable file in a writable folder and checks its
+    // pages and then `check`, all before anything is written; only then
+    // switches it to WAL mode. Throws DbError FileNotFound, Damaged, Locked
+    // (another program held the file past the busy timeout) or Other (a
+    // read-only file or folder, or a file the check refused); a refused file
+    // is left as it was.
     static std::unique_ptr<Database> open(const QString& path, const OpeningCheck& check = {});
     // Opens an existing file only to read it: no lock, no WAL switch, no
-    // file written beside it; the file must not change while it is open.
-    // Throws DbError FileNotFound or Damaged.
+    // file written beside it; the file must not change while it is open, nor
+    // be open with locks elsewhere in this process. Throws DbError
+    // FileNotFound, Damaged or Locked (another process is writing it).
     static std::unique_ptr<Database> openReadOnly(const QString& path);
     // Makes a new file; throws when the file exists already.
     static std::unique_ptr<Database> create(const QString& path);

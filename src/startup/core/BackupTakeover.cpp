@@ -1,5 +1,6 @@
 #include "startup/core/BackupTakeover.h"
 
+#include "platform/db/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "startup/core/DataFolder.h"
 #include "startup/core/OpenDatabase.h"
@@ -14,19 +15,41 @@ namespace kadrelo {
 
 namespace {
 
-// Empty when the offered copy is one of the program's databases; else why not.
-QString refusalOf(const QString& offered) {
+bool copyIntoPlace(const QString& from, const QString& to) {
+    try {
+        db::buildDatabaseUnderPartialName(to, [&](const QString& partial) {
+            if (!QFile::copy(from, partial) ||
+                !QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner))
+                throw db::DbError(db::ErrorNo::Other, u"コピーできません: "_s + from);
+        });
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// Why the offered copy is not taken over.
+struct Refusal {
+    QString reason;
+    bool inUse = false; // another program is writing it: to be offered again later
+};
+
+std::optional<Refusal> refusalOf(const QString& offered) {
     std::unique_ptr<db::Database> copy;
     try {
         copy = db::Database::openReadOnly(offered);
     } catch (const db::DbError& error) {
-        return u"バックアップのファイルを読めません（%1）。"_s.arg(error.description());
+        if (error.number() == db::ErrorNo::Locked)
+            return Refusal{u"バックアップのファイルは他のプログラムが使用中です。"
+                           u"次の起動のときにもう一度お尋ねします。"_s,
+                           true};
+        return Refusal{u"バックアップのファイルを読めません（%1）。"_s.arg(error.description())};
     }
     try {
         schema::requireProgramTables(*copy);
-        return {};
+        return std::nullopt;
     } catch (const db::DbError& error) {
-        return error.description();
+        return Refusal{error.description()};
     }
 }
 
@@ -87,30 +110,46 @@ TakeoverOutcome ImportBackup(std::unique_ptr<db::Database>& db, const TakeoverPl
         retireOffered();
         return {TakeoverResult::Declined, {}, std::nullopt};
     }
-    if (const QString refusal = refusalOf(offered); !refusal.isEmpty()) {
-        QString reason = refusal;
+    if (const std::optional<Refusal> refusal = refusalOf(offered)) {
+        if (refusal->inUse)
+            return failed(TakeoverResult::CopyInUse, refusal->reason);
+        QString reason = refusal->reason;
         if (retireOffered())
             reason +=
                 u"\nファイルは「%1」に名前を変えました。"_s.arg(QFileInfo(retired).fileName());
         return failed(TakeoverResult::CopyUnreadable, reason);
     }
 
+    // Nothing is moved unless the working file can be kept beside the new one.
+    if (!QFileInfo(places.dataFolder).isWritable())
+        return failed(
+            TakeoverResult::Failed,
+            u"作業中のデータベースの名前を変えられません（フォルダに書き込めません）。"_s);
+    // The copy is renamed first: one that keeps its name would be offered
+    // again at the next start, and "はい" then would put it over the work
+    // done since.
+    if (!retireOffered())
+        return failed(
+            TakeoverResult::Failed,
+            u"バックアップのファイルの名前を変えられません（フォルダに書き込めません）。"_s);
+    const auto offerAgain = [&] { QFile::rename(retired, offered); };
     const QString working = databasePath(places.dataFolder);
     const QString keptWorking = stampedBackupPath(places.dataFolder, stamp);
     db.reset();
     if (!moveWorkingFile(working, keptWorking)) {
+        offerAgain();
         db = OpenDB(places.dataFolder).db;
         return failed(TakeoverResult::Failed, u"作業中のデータベースの名前を変えられません。"_s);
     }
-    // A copy that was read-only in the backup folder becomes the working file.
-    if (!QFile::copy(offered, working) ||
-        !QFile::setPermissions(working, QFile::ReadOwner | QFile::WriteOwner)) {
-        QFile::remove(working);
+    // A copy that was read-only in the backup folder becomes the working
+    // file; it takes the working name only once complete, so a run stopped
+    // mid-copy never leaves half a database where the next start looks.
+    if (!copyIntoPlace(retired, working)) {
         moveBack(keptWorking, working);
+        offerAgain();
         db = OpenDB(places.dataFolder).db;
         return failed(TakeoverResult::Failed, u"バックアップを作業フォルダにコピーできません。"_s);
     }
-    retireOffered();
     OpenedDatabase opened = OpenDB(places.dataFolder);
     db = std::move(opened.db);
     return {TakeoverResult::TakenOver, {}, std::move(opened.repair)};

@@ -1,8 +1,9 @@
 // The takeover of a database copy left in the backup folder at start-up.
 // The working file is kept under a time-stamped name beside the new one,
-// and the offered copy is renamed so it is not offered again. Only a copy
-// that is one of the program's databases is taken over; it is only read
-// until then.
+// and the offered copy is renamed so it is not offered again (before
+// anything else is moved: a copy that cannot be renamed is not taken over).
+// Only a copy that is one of the program's databases, and that no other
+// program is writing, is taken over; it is only read until then.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -31,6 +32,7 @@ enum class TakeoverResult {
     Declined,       // the copy was renamed and the working file kept
     TakenOver,      // the session now works on the copy
     CopyUnreadable, // the copy is not one of the program's databases: renamed, not taken over
+    CopyInUse,      // another program is writing the copy: left to be offered at the next start
     Failed,         // a rename or the copy failed; the working file is as it was
 };
 

@@ -4,12 +4,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PageDamage.h"
 #include "startup/OfficeFiles.h"
-#include "startup/core/Catalog.h"
 #include "startup/core/DataFolder.h"
 #include "startup/core/Login.h"
 #include "startup/core/OpenDatabase.h"
 #include "support/QtPrinters.h"
-#include "support/TableRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,56 +21,17 @@
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
+using kadrelo::testing::knownOfficeDatabase;
+using kadrelo::testing::officeContents;
 using kadrelo::testing::overwritePage;
 using kadrelo::testing::PageInfo;
 using kadrelo::testing::pageOf;
 
 namespace {
 
-// Clients with many note lines, and rows in the code tables that share one
-// shape, so a table found without its schema entry must be the right one.
-void fillOffice(db::Database& db) {
-    db::Transaction tx(db);
-    for (int code = 1; code <= 120; ++code) {
-        db.execute(u"INSERT INTO Tor (Code, Kana, Namae) VALUES (?, ?, ?)"_s,
-                   {code, u"ｸﾗｲｱﾝﾄ%1"_s.arg(code), u"顧客 %1 株式会社"_s.arg(code)});
-        for (int line = 1; line <= 25; ++line)
-            db.execute(u"INSERT INTO TorBikou (TorCode, Eda, Komoku, Namae) VALUES (?, ?, ?, ?)"_s,
-                       {code, line, u"項目%1"_s.arg(line), u"備考 %1-%2"_s.arg(code).arg(line)});
-    }
-    for (const QString& table : {u"Katagaki"_s, u"Tatekae"_s, u"Keihi"_s}) {
-        for (int code = 1; code <= 4; ++code)
-            db.execute(u"INSERT INTO %1 (Code, Namae) VALUES (?, ?)"_s.arg(table),
-                       {code, table + QString::number(code)});
-    }
-    db.execute(u"INSERT INTO Com (Kaisya, Zeiritu) VALUES ('山田事務所', 10)"_s);
-    tx.commit();
-}
-
-// Made once per test program; each case damages a copy.
-QString officeDatabase() {
-    static const QTemporaryDir folder;
-    static const bool made = [] {
-        kadrelo::testing::copyNewOffice(folder.path());
-        fillOffice(*db::Database::open(databasePath(folder.path())));
-        return true;
-    }();
-    Q_UNUSED(made);
-    return databasePath(folder.path());
-}
-
-std::map<QString, QStringList> contentsOf(const db::Database& db) {
-    std::map<QString, QStringList> contents;
-    for (const schema::TableDef& table : schema::tables()) {
-        if (!table.scratch)
-            contents[table.name] = fixtures::tableRows(db, table.name);
-    }
-    return contents;
-}
-
 TEST(OfficeRepairTest, DamagedOfficeComesBackWithEveryIntactRow) {
     const std::map<QString, QStringList> original =
-        contentsOf(*db::Database::open(officeDatabase()));
+        officeContents(*db::Database::open(knownOfficeDatabase()));
     const struct {
         const char* name;
         std::function<PageInfo(const db::Database&)> damage;
@@ -94,7 +53,7 @@ TEST(OfficeRepairTest, DamagedOfficeComesBackWithEveryIntactRow) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         const QString path = databasePath(folder.path());
-        ASSERT_TRUE(QFile::copy(officeDatabase(), path));
+        ASSERT_TRUE(QFile::copy(knownOfficeDatabase(), path));
         const PageInfo damage = c.damage(*db::Database::open(path));
         ASSERT_GT(damage.page, 0);
         overwritePage(path, damage.page);
@@ -104,7 +63,7 @@ TEST(OfficeRepairTest, DamagedOfficeComesBackWithEveryIntactRow) {
         EXPECT_TRUE(QFile::exists(opened.repair->damagedCopy));
         EXPECT_TRUE(repairNotice(*opened.repair).contains(opened.repair->damagedCopy));
         EXPECT_EQ(checkLogin(*opened.db, u"1"_s), LoginCheck::Match);
-        const std::map<QString, QStringList> repaired = contentsOf(*opened.db);
+        const std::map<QString, QStringList> repaired = officeContents(*opened.db);
         for (const auto& [table, before] : original) {
             SCOPED_TRACE(table.toStdString());
             const QStringList& after = repaired.at(table);
