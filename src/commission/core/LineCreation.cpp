@@ -1,5 +1,6 @@
 #include "commission/core/LineCreation.h"
 
+#include "commission/core/LineRecompute.h"
 #include "startup/core/Catalog.h"
 #include "startup/core/EmptyValues.h"
 
@@ -78,6 +79,10 @@ LineCreation LineCreator::createLine(std::int32_t torCode, std::int32_t udno,
         copyFromTwin(udno, line, date, twin);
     else if (!buildFromIntake(torCode, udno, line, date))
         return {line, LineCreation::Result::NoIntake, {}, {}};
+    // Its totals from the rows it was made with, in the same transaction:
+    // only the line the window shows first would be recomputed otherwise,
+    // and a line left with totals off its rows misstates what is billed.
+    recomputeLine(m_session, m_traits.kind, udno, line);
     return {line, LineCreation::Result::Created, {udno, line}, {}};
 }
 

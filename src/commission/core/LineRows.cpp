@@ -1,6 +1,7 @@
 #include "commission/core/LineRows.h"
 
 #include "commission/core/LineRate.h"
+#include "commission/core/LineRecompute.h"
 #include "platform/text/Blanks.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
@@ -134,6 +135,7 @@ std::int16_t LineRows::writeAdvance(AdvanceRow row, Write mode) {
              {row.bcode, row.code, row.kubun, row.itemCode, FieldVal(table, u"Namae", row.text),
               row.amount},
              row.dno, row.deda, eda);
+    recomputeLine(m_session, m_traits.kind, row.dno, row.deda);
     tx.commit();
     return eda;
 }
@@ -153,6 +155,7 @@ std::int16_t LineRows::writeExpense(ExpenseRow row, Write mode) {
              {row.itemCode, FieldVal(table, u"Namae", row.text), row.amount, row.zeiFlag,
               expenseRowTax(row.amount, row.zeiFlag, rate)},
              row.dno, row.deda, eda);
+    recomputeLine(m_session, m_traits.kind, row.dno, row.deda);
     tx.commit();
     return eda;
 }
@@ -166,8 +169,12 @@ void LineRows::deleteRow(const QString& table, std::int32_t dno, std::int16_t de
                          std::int16_t eda) {
     if (eda == 0)
         return;
+    const std::int16_t line = m_traits.addressedLine(deda);
+    db::Transaction tx(m_session.db());
     m_session.db().execute(u"DELETE FROM %1 WHERE Dno = ? AND DEda = ? AND Eda = ?"_s.arg(table),
-                           {dno, m_traits.addressedLine(deda), eda});
+                           {dno, line, eda});
+    recomputeLine(m_session, m_traits.kind, dno, line);
+    tx.commit();
 }
 
 } // namespace kadrelo::commission

@@ -7,6 +7,9 @@
 // An advance row's ZeiFlag is never written (a new row keeps the column's
 // empty value, a changed row its own). An expense row's Zei is set from its
 // amount and class with the rate of its line's date whenever it is written.
+// Each write and each deletion recomputes the line's stored totals through
+// the recompute service in the same transaction as the row, so a program
+// ended before the window saves the line leaves no totals off its rows.
 #pragma once
 
 #include "commission/core/LineCalculator.h"

@@ -69,15 +69,19 @@ TEST_F(LineCreationTest, CommissionCopiedFromTheEstimateLinksBothSides) {
     EXPECT_EQ(rs.field(u"Hosyuu").toCurrency(), yen(100000));
     EXPECT_EQ(rs.field(u"Keihi").toCurrency(), yen(999));
     EXPECT_EQ(rs.field(u"KZei").toCurrency(), yen(99));
-    EXPECT_EQ(rs.field(u"Nebiki").toCurrency(), yen(-6000));
-    EXPECT_EQ(rs.field(u"NebikiZei").toCurrency(), yen(-600));
     EXPECT_EQ(rs.field(u"IraiGaku").toCurrency(), yen(110000));
+    // Its totals are recomputed as it is made: the withholding of its
+    // qualification, and the discount that brings 116 098 less 10 210 to
+    // the contract amount.
+    EXPECT_EQ(rs.field(u"Gensen").toCurrency(), yen(10210));
+    EXPECT_EQ(rs.field(u"Nebiki").toCurrency(), yen(3739));
+    EXPECT_EQ(rs.field(u"NebikiZei").toCurrency(), yen(373));
     // Renewal data come from the intake line, not the estimate.
     EXPECT_EQ(rs.field(u"KosinN").toLong(), 3);
     EXPECT_EQ(rs.field(u"KosinYoteiBi").toDate(), QDate(2024, 4, 1));
     EXPECT_EQ(rs.field(u"EKosinYoteiBi").toDate(), QDate(2027, 3, 31));
     // Left unset by the copy: numbers 0, dates empty.
-    for (const char16_t* zero : {u"Gensen", u"SeiPrt", u"DelF", u"Nen", u"Getudo", u"KosinFlag"})
+    for (const char16_t* zero : {u"SeiPrt", u"DelF", u"Nen", u"Getudo", u"KosinFlag"})
         EXPECT_EQ(rs.field(QStringView(zero)), db::Value(0))
             << QString::fromUtf16(zero).toStdString();
     EXPECT_TRUE(rs.field(u"SeikyuHizuke").isNull());
@@ -99,11 +103,11 @@ TEST_F(LineCreationTest, CommissionBuiltFromTheIntakeTakesTheDefaultAdvances) {
     EXPECT_EQ(rs.field(u"Hosyuu").toCurrency(), yen(100000));
     EXPECT_EQ(rs.field(u"Zei").toCurrency(), yen(10000));
     EXPECT_EQ(rs.field(u"Tatekae").toCurrency(), yen(5000));
+    EXPECT_EQ(rs.field(u"Gensen").toCurrency(), yen(10210)); // recomputed as it is made
     EXPECT_EQ(rs.field(u"KosinN").toLong(), 3);
     EXPECT_EQ(rs.field(u"EKosinYoteiBi").toDate(), QDate(2027, 3, 31));
-    for (const char16_t* zero :
-         {u"MDno", u"MEda", u"Keihi", u"KZei", u"NZKeihi", u"Nebiki", u"NebikiZei", u"IraiGaku",
-          u"Gensen", u"SeiPrt", u"DelF", u"Nen", u"Getudo"})
+    for (const char16_t* zero : {u"MDno", u"MEda", u"Keihi", u"KZei", u"NZKeihi", u"Nebiki",
+                                 u"NebikiZei", u"IraiGaku", u"SeiPrt", u"DelF", u"Nen", u"Getudo"})
         EXPECT_EQ(rs.field(QStringView(zero)), db::Value(0))
             << QString::fromUtf16(zero).toStdString();
 
@@ -128,7 +132,7 @@ TEST_F(LineCreationTest, EstimateCopiedFromTheCommissionOrBuiltFromTheIntake) {
     const db::Recordset copied = line(u"Mitumori"_s, 42);
     EXPECT_EQ(copied.field(u"JDno").toLong(), 42);
     EXPECT_EQ(copied.field(u"JEda").toLong(), 1);
-    EXPECT_EQ(copied.field(u"Gensen"), db::Value(0));
+    EXPECT_EQ(copied.field(u"Gensen").toCurrency(), yen(10210)); // recomputed, not copied
     EXPECT_EQ(copied.field(u"MitPrt"), db::Value(0));
     EXPECT_EQ(copied.field(u"KosinN"), db::Value(0));
     EXPECT_TRUE(copied.field(u"MitumoriHizuke").isNull());

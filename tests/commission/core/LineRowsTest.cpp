@@ -103,3 +103,36 @@ TEST_F(LineRowsTest, RowPutBackWhereAnotherNowStandsTakesAFreshEda) {
     rows.deleteExpense(30, 1, eda);
     EXPECT_EQ(rows.restoreExpense(expense(30, eda, 500, 2)), eda);
 }
+
+// Each write and each deletion stores the line's totals with its rows, so a
+// line is never left with totals off its rows (a program ended between the
+// row and the line's save would otherwise leave them so).
+TEST_F(LineRowsTest, EveryWriteAndDeletionStoresTheLinesTotals) {
+    const struct {
+        LineKind kind;
+        QString lineTable;
+        std::int16_t deda;
+    } kinds[] = {{LineKind::Commission, u"Jutaku"_s, 1}, {LineKind::Estimate, u"Mitumori"_s, 2}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.lineTable.toStdString());
+        addLine(k.lineTable, 30, k.deda, 30, 5);
+        LineRows rows(session, k.kind);
+        const auto totals = [&] {
+            return value(
+                       u"SELECT Tatekae || '/' || Keihi || '/' || KZei || '/' || NZKeihi FROM "_s +
+                           k.lineTable + u" WHERE Dno = 30 AND DEda = ?"_s,
+                       {k.deda})
+                .toText();
+        };
+        const std::int16_t first = rows.saveAdvance(advance(30, k.deda, 0, u"証紙代"_s, 3000));
+        rows.saveAdvance(advance(30, k.deda, 0, u"登録免許税"_s, 1500));
+        EXPECT_EQ(totals(), u"45000000/0/0/0"_s);
+        const std::int16_t taxable =
+            rows.saveExpense({30, k.deda, 0, 3, u"交通費"_s, yen(1000), 1, {}});
+        rows.saveExpense({30, k.deda, 0, 3, u"謄本"_s, yen(450), 2, {}});
+        EXPECT_EQ(totals(), u"45000000/10000000/1000000/4500000"_s);
+        rows.deleteAdvance(30, k.deda, first);
+        rows.deleteExpense(30, k.deda, taxable);
+        EXPECT_EQ(totals(), u"15000000/0/0/4500000"_s);
+    }
+}
