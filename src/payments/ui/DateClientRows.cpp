@@ -54,7 +54,7 @@ DateClientBoxes addDateClientRows(ui::FormBuilder& b, double dateTop, double cli
     boxes.day = numberBox(b, {3180, dateTop, 480, RowHeight}, 2, false);
     labels.sWeekDay = b.valueLabel({4080, dateTop, 900, RowHeight}, Qt::AlignCenter);
     labels.sWeekDay->setObjectName(u"sWeekDay"_s);
-    boxes.client = numberBox(b, {FieldLeft, clientTop, 700, RowHeight}, 4, true);
+    boxes.client = numberBox(b, {FieldLeft, clientTop, 700, RowHeight}, ClientCodeBytes, true);
     labels.clientPicker = b.image(ui::ClickableImage::Picture::Picker,
                                   u"得意先を選択します　(F6)"_s, {2140, clientTop, 330, RowHeight});
     labels.clientPicker->setObjectName(u"F6"_s);

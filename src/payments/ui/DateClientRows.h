@@ -19,6 +19,11 @@ class ShiftJisLineEdit;
 
 namespace kadrelo::payments {
 
+// The client code boxes take five digits, as the client register numbers
+// clients: a narrower box would cut a code such as 12858 into another
+// client's 1285.
+inline constexpr int ClientCodeBytes = 5;
+
 // A box for digits only, centred unless right-aligned, that takes no more
 // than its bytes while typing.
 ui::ShiftJisLineEdit* numberBox(ui::FormBuilder& b, const ui::TwipsRect& place, int maxBytes,

@@ -5,6 +5,7 @@
 #include "output/ui/LabelWindowOpener.h"
 #include "payments/core/ListSheetRows.h"
 #include "payments/core/UnpaidList.h"
+#include "payments/ui/DateClientRows.h"
 #include "payments/ui/HelpNyukin_frm.h"
 #include "payments/ui/ListPrint.h"
 #include "pickers/ui/PickClient.h"
@@ -97,7 +98,7 @@ void Minyu_frm::buildScreen() {
     m_eBox[YearBox] = numberBox(1500, 720, 700, 4, false);
     m_eBox[MonthBox] = numberBox(2520, 720, 480, 2, false);
     m_eBox[DayBox] = numberBox(3300, 720, 480, 2, false);
-    m_eBox[ClientBox] = numberBox(1500, 1140, 700, 4, true);
+    m_eBox[ClientBox] = numberBox(1500, 1140, 700, ClientCodeBytes, true);
     ui::setControlArray(u"eBox"_s, {m_eBox.begin(), m_eBox.end()});
     m_sWeekDay = b.valueLabel({4100, 720, 900, RowHeight}, Qt::AlignCenter);
     m_sWeekDay->setObjectName(u"sWeekDay"_s);

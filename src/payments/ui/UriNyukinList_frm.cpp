@@ -4,6 +4,7 @@
 #include "payments/core/BillingPaymentConditions.h"
 #include "payments/core/SlipLists.h"
 #include "payments/ui/DateBoxes.h"
+#include "payments/ui/DateClientRows.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
@@ -92,7 +93,7 @@ void UriNyukinList_frm::buildScreen() {
     const auto numberBox = [&](double left, double top, double width, int maxBytes) {
         return b.box({{left, top, width, RowHeight}, maxBytes, ui::ImeMode::Off, {}, true});
     };
-    m_ebox[ClientBox] = numberBox(1200, 720, 700, 4);
+    m_ebox[ClientBox] = numberBox(1200, 720, 700, ClientCodeBytes);
     m_ebox[FromYearBox] = numberBox(1200, 1140, 700, 4);
     m_ebox[FromMonthBox] = numberBox(2180, 1140, 420, 2);
     m_ebox[FromDayBox] = numberBox(2880, 1140, 420, 2);
