@@ -60,6 +60,21 @@ QString lineContext(int lineNumber, const QString& line) {
     return u"（%1 行目: %2）"_s.arg(lineNumber).arg(line);
 }
 
+// A picture's area on the target. The rectangle works its far corner out
+// as start + extent - 1, and every step of that must stay within an int.
+QRect pictureArea(int x, int y, std::int32_t width, std::int32_t height) {
+    const auto fits = [](std::int64_t start, std::int64_t extent) {
+        const auto inRange = [](std::int64_t value) {
+            return value >= std::numeric_limits<int>::min() &&
+                   value <= std::numeric_limits<int>::max();
+        };
+        return inRange(start + extent) && inRange(start + extent - 1);
+    };
+    if (!fits(x, width) || !fits(y, height))
+        throw PrintScriptError(PbErrorNo::Overflow);
+    return QRect(x, y, width, height);
+}
+
 // A file the picture keys pass over in silence when it cannot be reached.
 bool fileReachable(const QString& file) {
     return QFileInfo(file).isFile();
@@ -269,7 +284,7 @@ void PB::PbPaintLg(const QString& argument) {
     const QString file = trimmedBlanks(items[6]);
     if (file.isEmpty() || !fileReachable(file))
         return;
-    m_target->drawPicture(file, QRect(m_x, m_y, width, height));
+    m_target->drawPicture(file, pictureArea(m_x, m_y, width, height));
 }
 
 void PB::PbLineHeight(const QString& argument) {

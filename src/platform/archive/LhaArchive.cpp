@@ -72,6 +72,11 @@ bool extractLhaMember(const QString& archivePath, std::size_t index, const QStri
     }
     if (!isRegularFile(*header) || static_cast<qint64>(header->length) > maxBytes)
         return false;
+    // liblhasa would give the file the owner and mode the archive names: a
+    // set-id bit, another user, or no read permission for us. The member
+    // becomes an ordinary file of ours instead.
+    header->extra_flags &=
+        ~static_cast<unsigned>(LHA_FILE_UNIX_PERMS | LHA_FILE_UNIX_UID_GID | LHA_FILE_OS9_PERMS);
     QByteArray target = QFile::encodeName(destination);
     if (lha_reader_extract(pass.reader(), target.data(), nullptr, nullptr) != 0)
         return true;

@@ -23,7 +23,8 @@ struct LhaMember {
 std::optional<std::vector<LhaMember>> readLhaMembers(const QString& archivePath);
 
 // Decompresses member `index` into the new file `destination`, checking its
-// CRC. Refuses folders, links and members longer than `maxBytes`; on any
+// CRC, as an ordinary file of ours whatever owner and mode the archive
+// names. Refuses folders, links and members longer than `maxBytes`; on any
 // failure no file is left at `destination`.
 bool extractLhaMember(const QString& archivePath, std::size_t index, const QString& destination,
                       qint64 maxBytes);

@@ -215,6 +215,11 @@ TEST_F(PrintScriptTest, ABadLineEndsTheRunNamingItAndDropsThePage) {
         {u"<FREE>1,2"_s, 5},
         {u"<PAINT>yes,0,0,0,a.png"_s, 13},
         {u"<PAINTLG>0,0,0,0,3000000000,1,a.png"_s, 6},
+        // A picture whose far corner, or a step in working it out, leaves the
+        // 32-bit range.
+        {u"<PAINTLG>0,0,10,10,2147483647,1,"_s + file(u"wide.png"_s), 6},
+        {u"<PAINTLG>0,0,1,10,2147483647,1,"_s + file(u"edge.png"_s), 6},
+        {u"<PAINTLG>0,0,-10,-10,1,-2147483647,"_s + file(u"high.png"_s), 6},
         {u"<SIZE>0"_s, 380},
         {u"<XOFFSET>32767"_s, 6}, // the next text's place leaves the range
     };
