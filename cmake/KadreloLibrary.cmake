@@ -1,3 +1,14 @@
+# kadrelo_precompile(<target> <header in cmake/pch>)
+# Qt's string and date headers are most of every file's compile time, so
+# each library and test program parses them once (KADRELO_PCH, on unless
+# a build checks that every file includes what it uses).
+option(KADRELO_PCH "Precompile the common Qt and test headers" ON)
+function(kadrelo_precompile target header)
+    if(KADRELO_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
+    endif()
+endfunction()
+
 # kadrelo_library(<name> SOURCES ... LIBS ...)
 # A static library whose headers are reached from src/ as "folder/file.h".
 function(kadrelo_library name)
@@ -5,6 +16,11 @@ function(kadrelo_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    if(name MATCHES "_ui$")
+        kadrelo_precompile(${name} Widgets.h)
+    else()
+        kadrelo_precompile(${name} Core.h)
+    endif()
 endfunction()
 
 # kadrelo_folder_library(<name> DIRS <dir>... LIBS ...)

@@ -11,6 +11,11 @@ function(kadrelo_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if("Qt6::Test" IN_LIST ARG_LIBS)
+        kadrelo_precompile(${name} WidgetsTest.h)
+    else()
+        kadrelo_precompile(${name} CoreTest.h)
+    endif()
     gtest_discover_tests(${name}
         TEST_FILTER "-*LibreOffice*"
         DISCOVERY_TIMEOUT 30
