@@ -1,0 +1,10 @@
+#include "PaymentAndDeadlinePathParts.h"
+
+namespace kadrelo::reliability {
+
+std::vector<SavePath> paymentAndDeadlinePaths() {
+    return {slipPath(),    casePaymentPath(), kosinCasePath(),
+            renewalPath(), dateSavePath(),    printMarkPath()};
+}
+
+} // namespace kadrelo::reliability
