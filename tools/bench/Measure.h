@@ -1,0 +1,24 @@
+// Every figure of one office, measured in one run.
+#pragma once
+
+#include "bench/BenchRun.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kadrelo::bench {
+
+struct OfficeFigures {
+    QString label;   // the office folder's name
+    QString summary; // its size: clients, intakes, commissions, slips
+    std::vector<Figure> figures;
+    bool failed = false; // a group of figures stopped with an error (noted)
+};
+
+// Opens the office at `folder` (a copy: the postal figure replaces its
+// dictionary) and measures every group. A group that fails is noted as a
+// figure and the others still run. Needs the QApplication.
+OfficeFigures measureOffice(const QString& folder, bool quick);
+
+} // namespace kadrelo::bench

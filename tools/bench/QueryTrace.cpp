@@ -1,0 +1,78 @@
+#include "bench/QueryTrace.h"
+
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace kadrelo::bench {
+
+namespace {
+
+// Where the statements go while a call is recorded; null otherwise.
+RecordedQueries* recording = nullptr;
+bool traceLaid = false;
+
+int onStatement(unsigned type, void*, void* statement, void* text) {
+    // Statements of triggers come as comments; their outer statement runs
+    // them again on replay.
+    const auto* sql = static_cast<const char*>(text);
+    if (type != SQLITE_TRACE_STMT || !recording || (sql && sql[0] == '-' && sql[1] == '-'))
+        return 0;
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    if (char* expanded = sqlite3_expanded_sql(stmt)) {
+        recording->push_back({sqlite3_db_handle(stmt), QByteArray(expanded)});
+        sqlite3_free(expanded);
+    }
+    return 0;
+}
+
+int onOpen(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, onStatement, nullptr);
+    return SQLITE_OK;
+}
+
+// SQLite takes every automatic extension as a function of no arguments.
+auto openHook() {
+    return reinterpret_cast<void (*)()>(&onOpen);
+}
+
+} // namespace
+
+QueryTrace::QueryTrace() {
+    if (traceLaid)
+        throw std::logic_error("a query trace is laid already");
+    sqlite3_auto_extension(openHook());
+    traceLaid = true;
+}
+
+QueryTrace::~QueryTrace() {
+    sqlite3_cancel_auto_extension(openHook());
+    traceLaid = false;
+}
+
+RecordedQueries QueryTrace::record(const std::function<void()>& f) {
+    RecordedQueries queries;
+    recording = &queries;
+    try {
+        f();
+    } catch (...) {
+        recording = nullptr;
+        throw;
+    }
+    recording = nullptr;
+    return queries;
+}
+
+qint64 replay(const RecordedQueries& queries) {
+    qint64 rows = 0;
+    for (const RecordedQuery& query : queries) {
+        db::Statement statement(query.connection, QString::fromUtf8(query.sql), {});
+        while (statement.step())
+            ++rows;
+    }
+    return rows;
+}
+
+} // namespace kadrelo::bench

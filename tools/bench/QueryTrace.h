@@ -1,0 +1,42 @@
+// The bare queries under a figure: every statement the program issues
+// during one call is recorded, as SQLite ran it with its values bound, on
+// the connection it ran on; replaying them prepares and steps each again
+// through SQLite's C API, building no rows. Recording reaches the program's
+// own connection through SQLite's automatic extension hook, so no
+// statement of the program has to be written twice.
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace kadrelo::bench {
+
+struct RecordedQuery {
+    sqlite3* connection;
+    QByteArray sql; // with the bound values written in
+};
+
+using RecordedQueries = std::vector<RecordedQuery>;
+
+class QueryTrace {
+public:
+    // Watches every connection opened from now on (until the trace ends);
+    // one trace per process at a time.
+    QueryTrace();
+    ~QueryTrace();
+    QueryTrace(const QueryTrace&) = delete;
+    QueryTrace& operator=(const QueryTrace&) = delete;
+
+    // Calls f once and returns the statements it issued.
+    RecordedQueries record(const std::function<void()>& f);
+};
+
+// Prepares and steps each recorded statement; returns the rows stepped
+// through. Throws db::DbError when one fails.
+qint64 replay(const RecordedQueries& queries);
+
+} // namespace kadrelo::bench
