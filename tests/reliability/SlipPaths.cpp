@@ -87,6 +87,7 @@ QString slipRound(Session& session, int round) {
     tx.commit();
 
     const payments::SlipEdit edit{
+        .loadedDno = slip,
         .dno = slip,
         .torCode = client,
         .dateText = date,

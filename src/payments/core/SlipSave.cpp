@@ -6,6 +6,7 @@
 #include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -53,10 +54,20 @@ void clearAdvanceFee(db::Database& db, const StoredLine& line, std::int32_t torC
 
 } // namespace
 
+std::vector<std::int16_t> edasAfterSave(const SlipEdit& edit) {
+    std::vector<std::int16_t> edas;
+    std::int16_t kept = 0;
+    for (const SlipEditLine& line : edit.lines)
+        edas.push_back(line.amount.isZero() ? std::int16_t{0} : ++kept);
+    return edas;
+}
+
 SlipSaveResult saveSlip(db::Database& db, const SlipEdit& edit) {
     const std::optional<QDate> date = parseTypedDate(edit.dateText);
     if (!date)
         return SlipSaveResult::BadDate;
+    if (edit.dno == 0 || edit.dno != edit.loadedDno)
+        return SlipSaveResult::NotStored;
 
     db::Transaction tx(db);
     std::map<std::int16_t, StoredLine> stored = storedLines(db, edit.dno, edit.torCode);
@@ -64,30 +75,35 @@ SlipSaveResult saveSlip(db::Database& db, const SlipEdit& edit) {
         tx.commit(); // nothing written; a caller's transaction stays usable
         return SlipSaveResult::NotStored;
     }
+    const std::vector<std::int16_t> edas = edasAfterSave(edit);
+    if (std::all_of(edas.begin(), edas.end(), [](std::int16_t eda) { return eda == 0; })) {
+        tx.commit();
+        return SlipSaveResult::EmptiesSlip;
+    }
     struct KeptLine {
         const SlipEditLine& line;
+        std::int16_t eda;
         StoredLine own;
     };
     std::vector<KeptLine> kept;
-    for (const SlipEditLine& line : edit.lines) {
-        if (line.amount.isZero())
+    for (std::size_t i = 0; i < edit.lines.size(); ++i) {
+        const SlipEditLine& line = edit.lines[i];
+        if (edas[i] == 0)
             continue;
         // A line not stored (any more) is new, its amount unchanged.
         auto own = stored.extract(line.storedEda);
-        kept.push_back({line, own ? own.mapped() : StoredLine{.gaku = line.amount}});
+        kept.push_back({line, edas[i], own ? own.mapped() : StoredLine{.gaku = line.amount}});
     }
     // What is left of the stored lines is dropped.
     for (const auto& [eda, dropped] : stored)
         clearAdvanceFee(db, dropped, edit.torCode);
 
     db.execute(u"DELETE FROM Dny WHERE Dno = ? AND TorCode = ?"_s, {edit.dno, edit.torCode});
-    std::int16_t eda = 0;
     for (const KeptLine& k : kept) {
-        ++eda;
         const db::Value naiyo = FieldVal(u"Dny", u"Naiyo", k.line.text);
         db.execute(u"INSERT INTO Dny (TorCode, Dno, Eda, Hizuke, Gaku, Naiyo, Sime, Kubun, UDno, "
                    u"DEda, DelF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                   {edit.torCode, edit.dno, eda, *date, k.line.amount, naiyo, edit.sime,
+                   {edit.torCode, edit.dno, k.eda, *date, k.line.amount, naiyo, edit.sime,
                     k.own.kubun, k.own.udno, k.own.deda, k.own.delF});
         if (k.line.amount != k.own.gaku && isRetainerText(naiyo.toText()))
             commission::PutUkeNyukin(db, static_cast<std::int32_t>(k.own.udno.toLong()),
@@ -100,6 +116,7 @@ SlipSaveResult saveSlip(db::Database& db, const SlipEdit& edit) {
 QString refusalMessage(SlipSaveResult result) {
     switch (result) {
     case SlipSaveResult::Saved:
+    case SlipSaveResult::EmptiesSlip:
         break;
     case SlipSaveResult::BadDate:
         return u"入金日付を正しく入れて下さい。"_s;

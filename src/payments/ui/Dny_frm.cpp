@@ -10,6 +10,7 @@
 #include "payments/ui/HelpNyukin_frm.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
+#include "platform/ui/FocusGuard.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OleColor.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr QStringView LineAmountPattern = u"###,###,###";
 constexpr QStringView TotalPattern = u"#,###,###";
 constexpr QStringView BalancePattern = u"###,###,##0";
+const QString AmountMessage = u"金額を正しく入れて下さい。"_s;
+const QString DeleteQuestion = u"この伝票を削除します。"_s;
 
 const std::vector<ui::GridColumn>& billingColumns() {
     static const std::vector<ui::GridColumn> columns{
@@ -76,20 +79,48 @@ std::vector<QStringList> gridRows(const Rows& rows, Cells cells) {
 Dny_frm::Dny_frm(AppContext& app, QWidget* parent) : AppWindow(app, 0, parent) {
     setWindowTitle(u"入金入力"_s);
     m_screen = buildDnyScreen(*this, ui::colorFromOle(app.session.gColorCarteTor));
+    m_guard = new ui::FocusGuard(*this);
     setTabToEnter(true);
     connectControls();
+    setAmountRule();
+}
+
+// An amount that is not a number is refused when the box is left, its text
+// kept; a number is shown formatted.
+void Dny_frm::setAmountRule() {
+    ui::FieldRule rule;
+    rule.mayLeave = [this] { return TypedNumber(m_screen.eGaku[0]->text()).has_value(); };
+    rule.askToStay = [this] {
+        ShowAlert(app().ui, AmountMessage);
+        return true;
+    };
+    rule.left = [this] {
+        QLineEdit& amount = *m_screen.eGaku[0];
+        runStep(
+            [&] { amount.setText(formatDisplay(TypedAmount(amount.text()), LineAmountPattern)); });
+    };
+    rule.tracksChanges = false;
+    m_guard->setRule(*m_screen.eGaku[0], std::move(rule));
 }
 
 void Dny_frm::connectControls() {
     const DnyScreen& s = m_screen;
     connect(s.saveButton, &QPushButton::clicked, this, [this] {
-        if (save())
+        switch (save()) {
+        case SaveOutcome::Saved:
             ShowAlert(app().ui, u"保存しました。"_s);
+            break;
+        case SaveOutcome::Deleted:
+            clearScreen();
+            break;
+        case SaveOutcome::NotSaved:
+            break;
+        }
     });
     connect(s.deleteButton, &QPushButton::clicked, this, &Dny_frm::deleteSlip);
     connect(s.closeButton, &QPushButton::clicked, this, &Dny_frm::closeWindow);
     connect(s.exportButton, &QPushButton::clicked, this, &Dny_frm::exportLists);
-    connect(s.receiptButton, &QPushButton::clicked, this, &Dny_frm::receiptRoute);
+    connect(s.receiptButton, &QPushButton::clicked, this, [this] { receiptRoute(); });
     connect(s.cmdLeft, &QPushButton::clicked, this, [this] { step(false); });
     connect(s.cmdRight, &QPushButton::clicked, this, [this] { step(true); });
     connect(s.clientPicker, &ui::ClickableImage::clicked, this, &Dny_frm::pickClient);
@@ -146,6 +177,7 @@ void Dny_frm::clearScreen() {
         total->clear();
     m_shownEdas = {};
     m_furtherLines.clear();
+    m_loadedDno = 0;
     slipDateBoxes().show(m_rememberedDate);
     resetGrids();
     std::int32_t highest = 0;
@@ -163,6 +195,8 @@ void Dny_frm::onEnter(QWidget& field) {
         return;
     }
     if (&field == m_screen.eGaku[0]) {
+        if (!amountsAreNumbers())
+            return;
         ui::FocusSelect(*m_screen.eNaiyo[0]);
         runStep([this] { showSlipTotal(); });
         return;
@@ -250,6 +284,7 @@ void Dny_frm::loadSlip() {
     m_shownEdas = {};
     m_furtherLines.clear();
     const std::optional<Slip> slip = payments::loadSlip(db(), slipNumber());
+    m_loadedDno = slip ? slip->dno : 0;
     m_storedTotal = slip ? slip->total() : Currency();
     if (slip) {
         m_rememberedDate = slip->hizuke();
@@ -289,7 +324,7 @@ void Dny_frm::fillLists() {
 void Dny_frm::showSlipTotal() {
     Currency total;
     for (const ui::ShiftJisLineEdit* amount : m_screen.eGaku)
-        total += ValNumCur(amount->text());
+        total += TypedAmount(amount->text());
     for (const SlipEditLine& line : m_furtherLines)
         total += line.amount;
     m_screen.sTotal[SlipTotalLabel]->setText(formatDisplay(total, LineAmountPattern));
@@ -322,53 +357,96 @@ void Dny_frm::step(bool forward) {
 }
 
 SlipEdit Dny_frm::editOnScreen() const {
-    SlipEdit edit{slipNumber(),
+    SlipEdit edit{m_loadedDno,
+                  slipNumber(),
                   clientCode(),
                   slipDateBoxes().typed(),
                   static_cast<std::int16_t>(ValNum(m_screen.sSime->text())),
                   {}};
     for (int i = 0; i < SlipLineCount; ++i) {
         edit.lines.push_back(
-            {m_shownEdas[i], ValNumCur(m_screen.eGaku[i]->text()), m_screen.eNaiyo[i]->text()});
+            {m_shownEdas[i], TypedAmount(m_screen.eGaku[i]->text()), m_screen.eNaiyo[i]->text()});
     }
     edit.lines.insert(edit.lines.end(), m_furtherLines.begin(), m_furtherLines.end());
     return edit;
 }
 
-bool Dny_frm::save() {
-    SlipSaveResult result = SlipSaveResult::NotStored;
-    if (!runStep([&] { result = saveSlip(db(), editOnScreen()); }, u"保存できませんでした。"_s))
-        return false;
-    if (result != SlipSaveResult::Saved) {
-        ShowAlert(app().ui, refusalMessage(result));
-        return false;
+// Letters in an amount are refused, never read as 0: a 0 drops the line,
+// and a slip of nothing but 0 is deleted.
+bool Dny_frm::amountsAreNumbers() {
+    for (ui::ShiftJisLineEdit* amount : m_screen.eGaku) {
+        if (!TypedNumber(amount->text())) {
+            ShowAlert(app().ui, AmountMessage);
+            if (amount->isEnabled())
+                ui::FocusSelect(*amount);
+            return false;
+        }
     }
     return true;
+}
+
+Dny_frm::SaveOutcome Dny_frm::save() {
+    if (!amountsAreNumbers())
+        return SaveOutcome::NotSaved;
+    SlipEdit edit;
+    SlipSaveResult result = SlipSaveResult::NotStored;
+    if (!runStep(
+            [&] {
+                edit = editOnScreen();
+                result = saveSlip(db(), edit);
+            },
+            u"保存できませんでした。"_s))
+        return SaveOutcome::NotSaved;
+    switch (result) {
+    case SlipSaveResult::Saved:
+        break;
+    case SlipSaveResult::EmptiesSlip:
+        return deleteConfirmed(edit.dno, edit.torCode) ? SaveOutcome::Deleted
+                                                       : SaveOutcome::NotSaved;
+    case SlipSaveResult::BadDate:
+    case SlipSaveResult::NotStored:
+        ShowAlert(app().ui, refusalMessage(result));
+        return SaveOutcome::NotSaved;
+    }
+    // The screen is not reloaded: its lines now name the rows as stored.
+    const std::vector<std::int16_t> edas = edasAfterSave(edit);
+    for (int i = 0; i < SlipLineCount; ++i)
+        m_shownEdas[i] = edas[i];
+    for (std::size_t i = 0; i < m_furtherLines.size(); ++i)
+        m_furtherLines[i].storedEda = edas[SlipLineCount + i];
+    std::erase_if(m_furtherLines, [](const SlipEditLine& line) { return line.storedEda == 0; });
+    return SaveOutcome::Saved;
+}
+
+bool Dny_frm::deleteConfirmed(std::int32_t dno, std::int32_t client) {
+    if (!AskYesNo(app().ui, DeleteQuestion, u"はい"_s, u"いいえ"_s))
+        return false;
+    return runStep([&] { payments::deleteSlip(db(), dno, client); }, u"削除できませんでした。"_s);
 }
 
 void Dny_frm::deleteSlip() {
     const std::int32_t dno = slipNumber();
     const std::int32_t client = clientCode();
     bool stored = false;
-    if (!runStep([&] { stored = hasSlip(db(), dno, client); }) || !stored)
+    if (dno != m_loadedDno || !runStep([&] { stored = hasSlip(db(), dno, client); }) || !stored)
         return;
-    if (!AskYesNo(app().ui, u"この伝票を削除します。"_s, u"はい"_s, u"いいえ"_s))
-        return;
-    if (runStep([&] { payments::deleteSlip(db(), dno, client); }, u"削除できませんでした。"_s))
+    if (deleteConfirmed(dno, client))
         clearScreen();
 }
 
-bool Dny_frm::receiptRoute() {
+Dny_frm::SaveOutcome Dny_frm::receiptRoute() {
     {
         output::Prt_frm choice(app().session, app().ui, app().output.printers, this);
         app().ui.execModal(choice);
         if (choice.flag == 0)
-            return false;
+            return SaveOutcome::NotSaved;
     }
-    if (!save())
-        return false;
-    PrintOut(slipNumber());
-    return true;
+    const SaveOutcome outcome = save();
+    if (outcome == SaveOutcome::Saved)
+        PrintOut(slipNumber());
+    else if (outcome == SaveOutcome::Deleted)
+        clearScreen();
+    return outcome;
 }
 
 void Dny_frm::PrintOut(std::int32_t aDno) {
@@ -437,26 +515,17 @@ void Dny_frm::onF8() {
 }
 
 void Dny_frm::onF9() {
-    if (receiptRoute())
+    if (receiptRoute() == SaveOutcome::Saved)
         clearScreen();
 }
 
 void Dny_frm::onF10() {
-    if (save())
+    if (save() != SaveOutcome::NotSaved)
         clearScreen();
 }
 
 QList<ui::Grid*> Dny_frm::gridsToCopy() const {
     return {m_screen.List, m_screen.NList};
-}
-
-bool Dny_frm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == m_screen.eGaku[0]) {
-        QLineEdit& amount = *m_screen.eGaku[0];
-        runStep(
-            [&] { amount.setText(formatDisplay(ValNumCur(amount.text()), LineAmountPattern)); });
-    }
-    return AppWindow::eventFilter(watched, event);
 }
 
 void Dny_frm::closeEvent(QCloseEvent* event) {

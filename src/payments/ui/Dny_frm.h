@@ -16,12 +16,17 @@
 #include "startup/ui/TaskWindow.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace kadrelo {
+
+namespace ui {
+class FocusGuard;
+}
 
 class Dny_frm : public AppWindow, public TaskWindow {
     Q_OBJECT
@@ -52,11 +57,16 @@ protected:
     void onEnter(QWidget& field) override;
     void onUp(QWidget& field) override;
     QList<ui::Grid*> gridsToCopy() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What became of the slip at a save: a save that would drop every line
+    // deletes the slip once the user has said so.
+    enum class SaveOutcome { NotSaved, Saved, Deleted };
+
     void connectControls();
+    void setAmountRule();
+    bool amountsAreNumbers();
     void resetGrids();
     void clearScreen();
     payments::DateBoxes slipDateBoxes() const;
@@ -68,10 +78,11 @@ private:
     void showSlipTotal();
     void showBalance();
     void step(bool forward);
-    bool save();
+    SaveOutcome save();
+    bool deleteConfirmed(std::int32_t dno, std::int32_t client);
     payments::SlipEdit editOnScreen() const;
     void deleteSlip();
-    bool receiptRoute();
+    SaveOutcome receiptRoute();
     void exportLists();
     void pickClient();
     void billingClicked(int row, int col);
@@ -82,10 +93,16 @@ private:
     std::int32_t clientCode() const;
 
     payments::DnyScreen m_screen;
+    ui::FocusGuard* m_guard = nullptr;
+    // The slip the last load found (0: none). Only it is ever saved or
+    // deleted: after a clear the slip-number box names the client's highest
+    // slip without loading it.
+    std::int32_t m_loadedDno = 0;
     QDate m_rememberedDate;
     Currency m_storedTotal;
     // The stored line each line box shows (0: none), and the stored lines
-    // beyond the fifth, which the save keeps as they are.
+    // beyond the fifth, which the save keeps as they are; both follow the
+    // renumbering of every save.
     std::array<std::int16_t, payments::SlipLineCount> m_shownEdas{};
     std::vector<payments::SlipEditLine> m_furtherLines;
 };

@@ -135,6 +135,33 @@ Currency ValNumCur(QStringView text) {
     throw ConversionError(u"金額が大きすぎます: "_s + quoted(text));
 }
 
+std::optional<QString> TypedNumber(QStringView text) {
+    QString plain;
+    for (const QChar c : text) {
+        if (c == u',' || c == u' ' || c == u'\u3000')
+            continue;
+        plain += (c >= u'\uFF10' && c <= u'\uFF19') ? QChar(u'0' + (c.unicode() - 0xFF10)) : c;
+    }
+    qsizetype i = plain.startsWith(u'-') ? 1 : 0;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < plain.size(); ++i) {
+        if (isAsciiDigit(plain[i]))
+            ++digits;
+        else if (plain[i] == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!plain.isEmpty() && digits == 0)
+        return std::nullopt;
+    return plain;
+}
+
+Currency TypedAmount(QStringView text) {
+    return ValNumCur(TypedNumber(text).value_or(QString()));
+}
+
 Currency ValCur(QStringView text) {
     if (ValNum(text) == 0)
         return {};

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <stdexcept>
 
 namespace kadrelo {
@@ -44,6 +45,16 @@ double ValNum(QStringView text);
 // leading number, rounded half to even at four decimals. Throws
 // ConversionError when it is beyond what an amount holds.
 Currency ValNumCur(QStringView text);
+
+// What the user typed into a number box, as a plain number text: "," and
+// blanks (half- and full-width) removed, full-width digits made half-width.
+// "" for an empty box; nullopt when what is left is not a number (digits,
+// at most one ".", an optional leading "-"), so a box holding letters is
+// refused instead of being read as 0.
+std::optional<QString> TypedNumber(QStringView text);
+// The amount a number box holds once TypedNumber has accepted it; 0 for an
+// empty box or one TypedNumber refuses.
+Currency TypedAmount(QStringView text);
 
 // 0 when ValNum reads 0; otherwise the NumText0 form read as a decimal and
 // rounded half to even at four decimals. Throws ConversionError when those

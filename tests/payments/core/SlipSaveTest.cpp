@@ -38,7 +38,7 @@ protected:
                      .kubun = 2});
     }
     SlipEdit edit(std::vector<SlipEditLine> lines, std::int32_t torCode = 5) {
-        return {4, torCode, u"2015/4/10"_s, 20, std::move(lines)};
+        return {4, 4, torCode, u"2015/4/10"_s, 20, std::move(lines)};
     }
     Slip stored() { return loadSlip(db(), 4).value(); }
 };
@@ -59,9 +59,33 @@ TEST_F(SlipSaveTest, ClosingUpKeepsEachLinesOwnCase) {
     EXPECT_EQ(line.hizuke, QDate(2015, 4, 10));
     EXPECT_EQ(value(u"SELECT Sime FROM Dny WHERE Dno = 4"_s).toLong(), 20);
 
-    // Every amount 0: the whole slip goes.
-    ASSERT_EQ(saveSlip(db(), edit({{1, yen(0), u"B"_s}})), SlipSaveResult::Saved);
-    EXPECT_FALSE(loadSlip(db(), 4));
+    // Every amount 0: nothing is written; deleting is the caller's question.
+    ASSERT_EQ(saveSlip(db(), edit({{1, yen(0), u"B"_s}})), SlipSaveResult::EmptiesSlip);
+    EXPECT_EQ(stored().total(), yen(5000));
+}
+
+// The window saves again without reloading: its lines must name the rows
+// as the first save left them, or line B loses its case.
+TEST_F(SlipSaveTest, ASecondSaveMatchesTheLinesAsTheFirstStoredThem) {
+    addTwoLineSlip();
+    SlipEdit first = edit({{1, yen(0), u"A"_s}, {2, yen(5000), u"B"_s}, {0, yen(0), u""_s}});
+    const std::vector<std::int16_t> edas = edasAfterSave(first);
+    EXPECT_EQ(edas, (std::vector<std::int16_t>{0, 1, 0}));
+    ASSERT_EQ(saveSlip(db(), first), SlipSaveResult::Saved);
+
+    SlipEdit second = first;
+    for (std::size_t i = 0; i < edas.size(); ++i)
+        second.lines[i].storedEda = edas[i];
+    second.lines[0].amount = yen(300);
+    ASSERT_EQ(saveSlip(db(), second), SlipSaveResult::Saved);
+    const Slip slip = stored();
+    ASSERT_EQ(slip.lines.size(), 2u);
+    EXPECT_EQ(slip.lines[0].gaku, yen(300));
+    EXPECT_EQ(slip.lines[0].udno, 0);
+    EXPECT_EQ(slip.lines[1].naiyo, u"B"_s);
+    EXPECT_EQ(slip.lines[1].udno, 6);
+    EXPECT_EQ(slip.lines[1].deda, 3);
+    EXPECT_EQ(slip.lines[1].kubun, 2);
 }
 
 TEST_F(SlipSaveTest, LinesBeyondTheShownOneComeBackUnchanged) {
@@ -155,6 +179,12 @@ TEST_F(SlipSaveTest, RefusalsWriteNothing) {
     const SlipEdit typedOver = edit(lines, 6);
     EXPECT_EQ(saveSlip(db(), typedOver), SlipSaveResult::NotStored);
     EXPECT_EQ(refusalMessage(SlipSaveResult::NotStored), u"新規の入金はここでは入力出来ません。"_s);
+
+    // A slip number the window shows but did not load (the client's
+    // highest, after a clear) is never written over.
+    SlipEdit notLoaded = edit(lines);
+    notLoaded.loadedDno = 0;
+    EXPECT_EQ(saveSlip(db(), notLoaded), SlipSaveResult::NotStored);
 
     SlipEdit badDate = edit(lines);
     badDate.dateText = u"2015/2/30"_s;

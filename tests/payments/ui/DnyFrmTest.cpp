@@ -160,9 +160,11 @@ TEST_F(DnyFrmSlipTest, F10SavesAndClearsKeepingTheClientAndItsHighestSlip) {
     window->Exec(1);
     s().eGaku[0]->setText(u"0"_s);
     s().eGaku[0]->setFocus();
+    f.services.queueYesNo(true); // every amount 0 deletes the slip
     press(Qt::Key_F10);
     EXPECT_TRUE(rows.slipLines(1).isEmpty());
     EXPECT_TRUE(alerts().isEmpty());
+    EXPECT_EQ(f.services.unusedAnswers(), 0u);
     EXPECT_EQ(box(ClientBox).text(), u"7"_s);
     EXPECT_EQ(box(SlipNoBox).text(), u"5"_s);
     EXPECT_EQ(s().eGaku[0]->text(), QString());

@@ -50,6 +50,39 @@ TEST(ConversionsTest, NumericAndDigitCharacters) {
     }
 }
 
+// What a number box accepts: commas, blanks and full-width digits are the
+// user's way of writing a number; letters, a second point or a stray sign
+// are not, and must not be read as 0.
+TEST(ConversionsTest, TypedNumberRefusesWhatIsNotANumber) {
+    const struct {
+        QString text;
+        std::optional<QString> number;
+        qint64 yen;
+    } rows[] = {
+        {u""_s, u""_s, 0},
+        {u"  "_s, u""_s, 0},
+        {u"1,000"_s, u"1000"_s, 1000},
+        {u" 1 000　"_s, u"1000"_s, 1000},
+        {u"１２，０００"_s, std::nullopt, 0},
+        {u"１２０００"_s, u"12000"_s, 12000},
+        {u"-500"_s, u"-500"_s, -500},
+        {u"0"_s, u"0"_s, 0},
+        {u"5."_s, u"5."_s, 5},
+        {u"abc"_s, std::nullopt, 0},
+        {u"12円"_s, std::nullopt, 0},
+        {u"1.2.3"_s, std::nullopt, 0},
+        {u"12-3"_s, std::nullopt, 0},
+        {u"-"_s, std::nullopt, 0},
+        {u"."_s, std::nullopt, 0},
+        {u"－５"_s, std::nullopt, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(TypedNumber(row.text), row.number);
+        EXPECT_EQ(TypedAmount(row.text), Currency::fromYen(row.yen));
+    }
+}
+
 TEST(ConversionsTest, ValCurKeepsFourDecimals) {
     const struct {
         QString text;
