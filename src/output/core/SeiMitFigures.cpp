@@ -2,6 +2,7 @@
 
 #include "commission/core/LineCalculator.h"
 #include "commission/core/LineRows.h"
+#include "payments/core/LineAmounts.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/MasterLookups.h"
 
@@ -57,8 +58,7 @@ std::optional<SeiMitFigures> readSeiMitFigures(const Session& session, SeiMitKin
     figures.nebiki = amount(u"Nebiki");
     figures.nebikiZei = amount(u"NebikiZei");
     if (kind == SeiMitKind::Invoice)
-        figures.received =
-            DnySum(db, static_cast<std::int32_t>(line.field(u"UDno").toLong()), deda);
+        figures.received = payments::PaidToDate(db, dno, deda);
     return figures;
 }
 

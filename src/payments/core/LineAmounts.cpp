@@ -4,16 +4,15 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::payments {
 
-namespace {
-
-// The slips that pay a line of Jutaku `alias`, under the name "paid".
 QString paidSlipsCondition(QStringView alias) {
     // The client term is kept off the slip index on TorCode (SQLite's unary
     // +), so a line's slips are found through the index on UDno: a client
     // with thousands of slips otherwise makes each of its lines read them all.
-    return u"paid.UDno IN (%1.UDno, %1.Dno) AND +paid.TorCode = %1.TorCode AND paid.DelF = 0"_s.arg(
-        alias);
+    return u"paid.UDno IN (%1.UDno, %1.Dno) AND +paid.TorCode = %1.TorCode AND paid.DelF = 0 "
+           u"AND (paid.DEda = %1.DEda OR (%1.DEda = 1 AND IFNULL(paid.DEda, 0) = 0))"_s.arg(alias);
 }
+
+namespace {
 
 // One aggregate over the paying slips of line `dno`/`deda`.
 db::Value overPaidSlips(const db::Database& db, QStringView aggregate, std::int32_t dno,

@@ -4,11 +4,14 @@
 //
 // Billed amount: Hosyuu + Zei + Tatekae + Keihi + KZei + NZKeihi + Nebiki +
 // NebikiZei − Gensen, an empty field counting 0 (JutTotal's sum).
-// Paid-to-date: the client's slip lines not marked deleted whose UDno is
-// the line's intake number or the commission's own number. A commission
-// bearing its intake's number gives ZanSumUke's sum; a renewal commission,
-// numbered apart from its new intake, also counts the payments written
-// against its own number besides the retainer of its intake.
+// Paid-to-date: the client's slip lines not marked deleted that were
+// recorded against this commission line — UDno the line's intake number or
+// the commission's own number (a renewal commission, numbered apart from
+// its new intake, also counts the payments written against its own number
+// besides the retainer of its intake), and DEda the line's DEda; a slip
+// recorded with no line (DEda empty or 0, as older data holds) counts for
+// line 1. One rule for every list, receipt and invoice, so paying line 1
+// never shows line 2 as paid.
 #pragma once
 
 #include "platform/db/Currency.h"
@@ -30,7 +33,10 @@ namespace kadrelo::payments {
 QString billedWithoutTaxExpression(QStringView alias);
 QString billedTaxExpression(QStringView alias);
 QString billedAmountExpression(QStringView alias);
-// Correlated over Dny; the slip index on UDno serves it.
+// The slips that pay the Jutaku row `alias`, as a condition on Dny rows
+// named "paid"; the slip index on UDno serves it.
+QString paidSlipsCondition(QStringView alias);
+// Correlated over Dny.
 QString paidToDateExpression(QStringView alias);
 
 // Of commission line `dno`/`deda`; 0 when the line does not exist.

@@ -27,11 +27,6 @@ Currency ZanSumUntil(const db::Database& db, std::int32_t torCode, QDate date, i
     return sumPayments(db, torCode, u"Hizuke < ?"_s, {date});
 }
 
-Currency ZanSumUke(const db::Database& db, std::int32_t caseDno, std::int16_t /*caseLine*/,
-                   std::int32_t torCode) {
-    return sumPayments(db, torCode, u"UDno = ?"_s, {caseDno});
-}
-
 BilledSums SeiSumUntil(const db::Database& db, std::int32_t torCode, QDate date) {
     const db::Recordset rs = db.query(
         u"SELECT SUM(Hosyuu), SUM(Tatekae), SUM(Keihi), SUM(NZKeihi), SUM(Nebiki), SUM(Gensen), "

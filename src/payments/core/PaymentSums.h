@@ -18,10 +18,7 @@ Currency ZanSumPeriod(const db::Database& db, std::int32_t torCode, QDate start,
 // Payments dated before `date`. The closing day does not change the result;
 // it is kept so every caller passes what it has.
 Currency ZanSumUntil(const db::Database& db, std::int32_t torCode, QDate date, int closingDay);
-// Payments whose UDno is the case number, on any line and date: the case
-// line passed does not restrict the sum.
-Currency ZanSumUke(const db::Database& db, std::int32_t caseDno, std::int16_t caseLine,
-                   std::int32_t torCode);
+// The payments of one commission line are its paid-to-date (LineAmounts).
 
 // What the commission lines billed before a date add up to, split into the
 // part without tax and the tax; their sum is the lines' billed total.

@@ -1,8 +1,9 @@
-// The payment and billing sums: which dates, clients, cases and deleted
-// marks count, and the paid-to-date of a commission line, renewal
+// The payment and billing sums: which dates, clients, cases, lines and
+// deleted marks count, and the paid-to-date of a commission line, renewal
 // commissions included.
 #include "PaymentFixture.h"
 
+#include "payments/core/CaseLinePayments.h"
 #include "payments/core/LineAmounts.h"
 #include "payments/core/PaymentSums.h"
 
@@ -36,35 +37,44 @@ TEST_F(PaymentSumsTest, PaymentSumsCountTheirDatesAndSkipDeletedLines) {
     EXPECT_EQ(ZanSumUntil(db(), 9, Start, 20), yen(0));
 }
 
-TEST_F(PaymentSumsTest, CaseSumTakesEveryLineOfTheCaseNumber) {
-    addSlipLine({.dno = 1,
-                 .eda = 1,
-                 .torCode = 7,
-                 .hizuke = u"2015-01-05"_s,
-                 .gaku = 300,
-                 .udno = 40,
-                 .deda = 1});
-    addSlipLine({.dno = 2,
-                 .eda = 1,
-                 .torCode = 7,
-                 .hizuke = u"2016-01-05"_s,
-                 .gaku = 20,
-                 .udno = 40,
-                 .deda = 2});
-    addSlipLine({.dno = 3,
-                 .eda = 1,
-                 .torCode = 7,
-                 .hizuke = u"2015-01-05"_s,
-                 .gaku = 4000,
-                 .udno = 40,
-                 .delF = 1});
-    addSlipLine(
-        {.dno = 4, .eda = 1, .torCode = 8, .hizuke = u"2015-01-05"_s, .gaku = 50000, .udno = 40});
-    addSlipLine(
-        {.dno = 5, .eda = 1, .torCode = 7, .hizuke = u"2015-01-05"_s, .gaku = 600000, .udno = 41});
-    for (std::int16_t line : {1, 2, 3})
-        EXPECT_EQ(ZanSumUke(db(), 40, line, 7), yen(320)) << line;
-    EXPECT_EQ(ZanSumUke(db(), 42, 1, 7), yen(0));
+// Commission 40 has lines 1 (100,000) and 2 (50,000). A payment recorded
+// against a line counts for that line only; one recorded with no line (an
+// older slip, DEda 0 or empty) counts for line 1; the payment list of a
+// line shows exactly the slips its paid-to-date counts.
+TEST_F(PaymentSumsTest, PaidToDateBelongsToItsCommissionLine) {
+    addCommission(40, 1, 40, 7, u"2015-03-01"_s, 100000);
+    addCommission(40, 2, 40, 7, u"2015-03-01"_s, 50000);
+    const auto slip = [this](std::int32_t dno, std::int64_t gaku, std::int16_t deda,
+                             std::int32_t torCode = 7, std::int16_t delF = 0) {
+        addSlipLine({.dno = dno,
+                     .eda = 1,
+                     .torCode = torCode,
+                     .hizuke = u"2015-04-%1"_s.arg(dno, 2, 10, QChar(u'0')),
+                     .gaku = gaku,
+                     .udno = 40,
+                     .deda = deda,
+                     .delF = delF});
+    };
+    slip(1, 100000, 1);
+    slip(2, 20, 2);
+    slip(3, 7, 0);
+    slip(4, 4000, 2, 7, 1); // deleted
+    slip(5, 50000, 2, 8);   // another client
+    db().execute(u"INSERT INTO Dny (Dno, Eda, TorCode, Hizuke, Gaku, Naiyo, UDno) "
+                 u"VALUES (6, 1, 7, '2015-04-06', ?, '入金', 40)"_s,
+                 {yen(10000)}); // DEda empty
+
+    EXPECT_EQ(PaidToDate(db(), 40, 1), yen(100000 + 7 + 10000));
+    EXPECT_EQ(PaidToDate(db(), 40, 2), yen(20));
+    const auto listed = [this](std::int16_t deda) {
+        QStringList slips;
+        for (const QStringList& row : caseLinePaymentCells(db(), 40, deda, 7))
+            slips << row[0];
+        return slips;
+    };
+    EXPECT_EQ(listed(1), (QStringList{u"1"_s, u"3"_s, u"6"_s}));
+    EXPECT_EQ(listed(2), QStringList{u"2"_s});
+    EXPECT_TRUE(caseLinePaymentCells(db(), 40, 3, 7).empty());
 }
 
 TEST_F(PaymentSumsTest, BilledSumsSplitTaxAndStopBeforeTheDate) {
@@ -120,7 +130,6 @@ TEST_F(PaymentSumsTest, PaidToDateCountsTheIntakeAndARenewalsOwnNumber) {
     addSlipLine(
         {.dno = 6, .eda = 1, .torCode = 8, .hizuke = u"2015-04-02"_s, .gaku = 999, .udno = 118});
 
-    EXPECT_EQ(PaidToDate(db(), 60, 1), ZanSumUke(db(), 60, 1, 7));
     EXPECT_EQ(PaidToDate(db(), 60, 1), yen(70000));
     EXPECT_EQ(PaidToDate(db(), 118, 1), yen(30000));
     EXPECT_EQ(PaidToDate(db(), 119, 1), yen(0));

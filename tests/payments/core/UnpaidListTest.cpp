@@ -50,7 +50,7 @@ TEST_F(UnpaidListTest, OpenAmountsAndTheFilter) {
 TEST_F(UnpaidListTest, WhatCountsAsReceived) {
     addClient({.code = 1});
     addClient({.code = 2});
-    // Two lines of one intake each show all of its payments.
+    // Two lines of one intake each show the payments recorded against it.
     addLine(
         {.dno = 20, .deda = 1, .torCode = 1, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 50'000});
     addLine(
@@ -80,8 +80,8 @@ TEST_F(UnpaidListTest, WhatCountsAsReceived) {
 
     const auto lines = list(Limit);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].received, yen(11'000));
-    EXPECT_EQ(lines[1].received, yen(11'000));
+    EXPECT_EQ(lines[0].received, yen(10'000));
+    EXPECT_EQ(lines[1].received, yen(1'000));
     EXPECT_EQ(lines[1].deda, 2);
     EXPECT_EQ(lines[2].dno, 900);
     EXPECT_EQ(lines[2].received, yen(25'000));
