@@ -167,11 +167,9 @@ ExOutcome EX::ExPrintSave() {
     // output even when that failed, so the filled workbook is kept.
     const QTime time = m_session.now().time();
     QString failures;
-    bool documentOutput = false;
     ExOutcome outcome;
     try {
         outcome.printed = outputDocument();
-        documentOutput = true;
     } catch (const ExError& error) {
         failures = error.description();
     }
@@ -182,7 +180,7 @@ ExOutcome EX::ExPrintSave() {
         failures += (failures.isEmpty() ? QString() : u"\n"_s) + error.description();
     }
     if (!failures.isEmpty())
-        throw ExError(failures, documentOutput);
+        throw ExError(failures, outcome.printed);
     return outcome;
 }
 

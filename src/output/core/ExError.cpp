@@ -2,8 +2,8 @@
 
 namespace kadrelo::output {
 
-ExError::ExError(const QString& description, bool documentOutput)
+ExError::ExError(const QString& description, bool printed)
     : std::runtime_error(description.toStdString()), m_description(description),
-      m_documentOutput(documentOutput) {}
+      m_printed(printed) {}
 
 } // namespace kadrelo::output

@@ -173,6 +173,12 @@ void printCommission(Session& session, EX& ex, std::int32_t dno, ReceiptKind kin
             ex.ExCopyRows(u"%1:%2"_s.arg(block * BlockRows + 1).arg((block + 1) * BlockRows),
                           u"1:%1"_s.arg(BlockRows));
         }
+        // Only block 1 states the fee: a further block with the copied sums
+        // would read as a second receipt of the same money.
+        for (int block = 1; block < blocks; ++block) {
+            const int r = block * BlockRows;
+            ex.ExSetCell(u"I%1:I%2"_s.arg(r + 18).arg(r + 20), QString());
+        }
         ex.ExPrintArea(u"$A$1:$N$%1"_s.arg(blocks * BlockRows));
         writeParties(session, ex, *line, blocks);
         writeFeePart(session, ex, *line);

@@ -33,6 +33,10 @@ QString notOutputMessage(const SeiMitRequest& request, const QString& reason) {
     return failureText(request, u"を出力できませんでした。"_s, reason);
 }
 
+QString copyNotSavedMessage(const SeiMitRequest& request, const QString& reason) {
+    return failureText(request, u"は印刷しましたが、Excelの写しを保存できませんでした。"_s, reason);
+}
+
 SeiMitWriter::SeiMitWriter(Session& session, EX& ex) : m_session(session), m_ex(ex) {}
 
 SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
@@ -54,6 +58,9 @@ SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
         outcome = writeDocument(request, *figures, details);
     } catch (const ExError& error) {
         m_ex.ExQuit();
+        // On paper already: it is issued, and only its copy is missing.
+        if (error.printed())
+            return mark(request, copyNotSavedMessage(request, error.description()));
         return {Status::Failed, notOutputMessage(request, error.description())};
     } catch (const db::DbError& error) {
         m_ex.ExQuit();
@@ -88,7 +95,9 @@ ExOutcome SeiMitWriter::writeDocument(const SeiMitRequest& request, const SeiMit
         m_ex.ExSetCell(u"A19"_s, u"源泉税"_s);
     writeFeeBlock(figures, request.layout);
     writeDetails(details);
-    writeTotals(figures, request.layout, request.remark);
+    for (int page = 1; page <= pages; ++page)
+        writeTotals(figures, request.layout, page);
+    m_ex.ExSetCell(u"A45"_s, request.remark);
     const ExOutcome outcome = m_ex.ExFinish();
     m_ex.ExQuit();
     return outcome;
@@ -110,15 +119,6 @@ void SeiMitWriter::writeFeeBlock(const SeiMitFigures& figures, SeiMitLayout layo
     const FeeBlock block = feeBlockOf(figures, layout, m_session.gZeiKubun != 0);
     m_ex.ExSetCell(u"H18"_s, amountText(block.fee));
     m_ex.ExSetCell(u"H19"_s, amountText(-figures.gensen));
-    if (block.taxInclusive) {
-        m_ex.ExHideRows(u"H29:H30"_s);
-    } else {
-        m_ex.ExSetCell(u"H29"_s, amountText(*block.subtotal));
-        m_ex.ExSetCell(u"H30"_s, amountText(*block.tax));
-    }
-    m_ex.ExSetCell(u"H31"_s, amountText(block.total));
-    if (block.taxInclusive)
-        m_ex.ExTopLine(u"A31:K31"_s, u"1"_s);
 }
 
 void SeiMitWriter::writeDetails(const std::vector<DetailRow>& details) {
@@ -129,17 +129,29 @@ void SeiMitWriter::writeDetails(const std::vector<DetailRow>& details) {
     }
 }
 
-void SeiMitWriter::writeTotals(const SeiMitFigures& figures, SeiMitLayout layout,
-                               const QString& remark) {
-    m_ex.ExSetCell(u"H40"_s, amountText(detailsTotal(figures, layout)));
-    m_ex.ExSetCell(u"H41"_s, amountText(figures.received));
-    m_ex.ExSetCell(u"H42"_s,
+// Every page states the document's own totals, never sums of its own rows,
+// so a page read alone shows the right amount due.
+void SeiMitWriter::writeTotals(const SeiMitFigures& figures, SeiMitLayout layout, int page) {
+    const FeeBlock block = feeBlockOf(figures, layout, m_session.gZeiKubun != 0);
+    const auto cell = [page](int row) { return pageCell(u"H", page, row); };
+    if (block.taxInclusive) {
+        // Their formulas stay, out of sight.
+        m_ex.ExHideRows(pageRange(u"H", u"H", page, 29, 30));
+    } else {
+        m_ex.ExSetCell(cell(29), amountText(*block.subtotal));
+        m_ex.ExSetCell(cell(30), amountText(*block.tax));
+    }
+    m_ex.ExSetCell(cell(31), amountText(block.total));
+    if (block.taxInclusive)
+        m_ex.ExTopLine(pageRange(u"A", u"K", page, 31, 31), u"1"_s);
+    m_ex.ExSetCell(cell(40), amountText(detailsTotal(figures, layout)));
+    m_ex.ExSetCell(cell(41), amountText(figures.received));
+    m_ex.ExSetCell(cell(42),
                    figures.nebiki != Currency() ? amountText(figures.discount()) : QString());
-    m_ex.ExSetCell(u"H43"_s, amountText(figures.requested()));
-    m_ex.ExSetCell(u"A45"_s, remark);
+    m_ex.ExSetCell(cell(43), amountText(figures.requested()));
 }
 
-SeiMitResult SeiMitWriter::mark(const SeiMitRequest& request) {
+SeiMitResult SeiMitWriter::mark(const SeiMitRequest& request, const QString& message) {
     try {
         PrtSeiMitDone(m_session.db(), request.dno, request.deda, request.date, request.torCode,
                       request.kind);
@@ -148,7 +160,7 @@ SeiMitResult SeiMitWriter::mark(const SeiMitRequest& request) {
                 failureText(request, u"は出力しましたが、印刷済みの記録を書けませんでした。"_s,
                             error.description())};
     }
-    return {SeiMitResult::Status::Issued, {}};
+    return {SeiMitResult::Status::Issued, message};
 }
 
 } // namespace kadrelo::output

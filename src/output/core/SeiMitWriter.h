@@ -32,7 +32,8 @@ struct SeiMitRequest {
 
 struct SeiMitResult {
     enum class Status {
-        Issued,     // printed or saved as a copy, and the line marked
+        Issued,     // printed or saved as a copy, and the line marked; `message`
+                    // tells of a copy that could not be saved
         NotIssued,  // the preview was closed without printing: nothing marked
         Refused,    // no client or no line chosen: `message` says which
         NoDocument, // no number, or the line is no longer stored
@@ -46,6 +47,9 @@ struct SeiMitResult {
 // "No.{Dno}-{DEda} の請求書を出力できませんでした。" ("見積書" for an
 // estimate) and the reason on the next line.
 QString notOutputMessage(const SeiMitRequest& request, const QString& reason);
+// "No.{Dno}-{DEda} の請求書は印刷しましたが、Excelの写しを保存できませんでした。"
+// and the reason: the document is issued and marked all the same.
+QString copyNotSavedMessage(const SeiMitRequest& request, const QString& reason);
 
 class SeiMitWriter {
 public:
@@ -60,8 +64,8 @@ private:
     void prepareFirstPage();
     void writeFeeBlock(const SeiMitFigures& figures, SeiMitLayout layout);
     void writeDetails(const std::vector<DetailRow>& details);
-    void writeTotals(const SeiMitFigures& figures, SeiMitLayout layout, const QString& remark);
-    SeiMitResult mark(const SeiMitRequest& request);
+    void writeTotals(const SeiMitFigures& figures, SeiMitLayout layout, int page);
+    SeiMitResult mark(const SeiMitRequest& request, const QString& message = {});
 
     Session& m_session;
     EX& m_ex;

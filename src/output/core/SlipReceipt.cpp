@@ -57,8 +57,11 @@ std::vector<ReceiptCell> slipReceiptCells(const db::Database& db, const payments
     if (total.isZero())
         return {};
     const payments::SlipLine& first = slip.lines.front();
+    // The template's fee captions (報酬額, 消費税, 小計) and their amounts
+    // belong to a commission receipt: a slip's receipt leaves them empty.
     std::vector<ReceiptCell> cells{{u"E5"_s, receiptAddressee(db, first.torCode)},
-                                   {u"L30"_s, formatDisplay(first.hizuke, u"yyyy年mm月dd日")}};
+                                   {u"L30"_s, formatDisplay(first.hizuke, u"yyyy年mm月dd日")},
+                                   {u"H18:I20"_s, QString()}};
     addOffice(cells, readReceiptOffice(db));
 
     const auto retainer =

@@ -7,7 +7,8 @@
 // (its text holds "着手金") prints as one line "着手金" with the slip total.
 //
 // The receipt amount I28 is the template's own sum of the detail rows; no
-// formula, format or print area is set here.
+// formula, format or print area is set here. The fee block of a commission
+// receipt (H18:I20, captions included) is left empty.
 #pragma once
 
 #include "payments/core/SlipRecord.h"

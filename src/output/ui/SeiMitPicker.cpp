@@ -117,6 +117,8 @@ SeiMitPicker::SeiMitPicker(AppContext& app, const SeiMitPickerConfig& config, QW
             [this](int row, int, const QString& text) { editorEnter(row, text); });
     connect(m_tbox, &ui::GridCellEditor::moveUpRequested, this,
             [this](int row, int) { editorUp(row); });
+    // A click on "印刷" leaves the focus (and a date being typed) where it is.
+    m_command->setFocusPolicy(Qt::TabFocus);
     connect(m_command, &QPushButton::clicked, this, &SeiMitPicker::confirm);
     connect(m_command1, &QPushButton::clicked, this, &SeiMitPicker::reject);
     connect(new QShortcut(QKeySequence(u"Ctrl+Shift+E"_s), this), &QShortcut::activated, this,
@@ -304,9 +306,31 @@ void SeiMitPicker::boxKey(int index, int key) {
     ui::FocusNext(*this, *ui::tabIndexOf(box));
 }
 
+// A date typed in the editor and not yet entered counts, as Enter would
+// take it: "印刷" takes no focus, so the editor is still open over its cell.
+bool SeiMitPicker::applyTypedDate() {
+    if (!m_tbox->isVisibleTo(this) || m_tbox->row() < m_list->fixedRows())
+        return true;
+    const QString typed = m_tbox->text();
+    if (!typed.isEmpty() && !parseTypedDate(typed))
+        return false;
+    m_list->setTextMatrix(m_tbox->row(), DateCol, typed);
+    return true;
+}
+
+// Every marked line's date is empty (the date boxes' date) or a date.
+bool SeiMitPicker::lineDatesAreDates() const {
+    for (int row = m_list->fixedRows(); row < m_list->rows(); ++row) {
+        const QString date = m_list->textMatrix(row, DateCol);
+        if (m_list->textMatrix(row, MarkCol) == Mark && !date.isEmpty() && !parseTypedDate(date))
+            return false;
+    }
+    return true;
+}
+
 void SeiMitPicker::confirm() {
     const std::optional<QDate> boxDate = parseTypedDate(joinedDate(m_ebox));
-    if (!boxDate) {
+    if (!boxDate || !applyTypedDate() || !lineDatesAreDates()) {
         m_app.ui.showAlert(m_config.invalidDateMessage);
         return;
     }

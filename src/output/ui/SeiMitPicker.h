@@ -9,7 +9,9 @@
 // Keys: Enter in a date box checks it and moves on by tab index, Up moves
 // back; in the floating date editor of column 5, Enter writes the cell and
 // goes down a row when the text is empty or a date, Up goes up a row and
-// drops what was typed. Marks change by clicks in column 0 only.
+// drops what was typed. Marks change by clicks in column 0 only. "印刷"
+// takes a date still being typed as Enter would, and refuses a marked
+// line's date that is not a date.
 #pragma once
 
 #include "output/core/SeiMitKind.h"
@@ -100,6 +102,8 @@ private:
     // Enter in a box: false when its check keeps the focus there.
     bool boxAccepts(int index) const;
     void boxKey(int index, int key);
+    bool applyTypedDate();
+    bool lineDatesAreDates() const;
     void confirm();
     void copyList();
 

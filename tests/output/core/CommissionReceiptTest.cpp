@@ -121,11 +121,13 @@ TEST_F(CommissionReceiptTest, BlocksFollowThePrintedLinesOnly) {
     EXPECT_EQ(sheet[u"D27"_s], u"経費6"_s);
     EXPECT_EQ(sheet[u"D60"_s], u"値引"_s);
     EXPECT_EQ(sheet[u"I60"_s], u"-5400"_s);
-    // Block 2 repeats the parties, keeps the copied formulas and owes nothing.
+    // Block 2 repeats the parties but states no fee and owes nothing, so it
+    // never reads as a second receipt of the same money.
     EXPECT_EQ(sheet[u"E44"_s], u"山田 太郎  様"_s);
     EXPECT_EQ(sheet[u"G75"_s], u"山田行政書士事務所"_s);
-    EXPECT_EQ(sheet[u"I57"_s], u"=Sum(I48:I56)"_s);
-    EXPECT_EQ(sheet[u"I67"_s], QString());
+    for (const char16_t* cell : {u"I57", u"I58", u"I59", u"I67"})
+        EXPECT_EQ(sheet[QString::fromUtf16(cell)], QString())
+            << QString::fromUtf16(cell).toStdString();
     EXPECT_TRUE(sheet.startsPage(40));
     EXPECT_FALSE(sheet.startsPage(79));
 }

@@ -197,7 +197,7 @@ TEST_F(ExTest, FailingStepsAreReportedAndTheWorkbookIsClosed) {
     EXPECT_EQ(engine.openSheets(), 0);
 }
 
-TEST_F(ExTest, FailedOutputOrCopyTellsWhetherTheDocumentWentOut) {
+TEST_F(ExTest, FailedOutputOrCopyTellsWhetherTheDocumentWasPrinted) {
     session.gExcelSave = 1;
     EX report = ex();
     report.ExOpenTemplate(u"請求書"_s);
@@ -207,7 +207,7 @@ TEST_F(ExTest, FailedOutputOrCopyTellsWhetherTheDocumentWentOut) {
         report.ExFinish();
         FAIL() << "a failed print must be reported";
     } catch (const ExError& error) {
-        EXPECT_FALSE(error.documentOutput());
+        EXPECT_FALSE(error.printed());
         EXPECT_TRUE(error.description().contains(u"プリンタがありません"_s));
     }
     // The filled workbook is kept all the same.
@@ -222,9 +222,19 @@ TEST_F(ExTest, FailedOutputOrCopyTellsWhetherTheDocumentWentOut) {
         report.ExFinish();
         FAIL() << "a copy that could not be saved must be reported";
     } catch (const ExError& error) {
-        EXPECT_TRUE(error.documentOutput());
+        EXPECT_TRUE(error.printed());
     }
     EXPECT_EQ(printer.documents.size(), 1u);
+
+    // A preview closed without printing is no printed document.
+    session.gPreview = true;
+    printer.printFromPreview = false;
+    try {
+        report.ExFinish();
+        FAIL() << "a copy that could not be saved must be reported";
+    } catch (const ExError& error) {
+        EXPECT_FALSE(error.printed());
+    }
 }
 
 } // namespace

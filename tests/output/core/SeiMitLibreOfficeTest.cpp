@@ -2,7 +2,7 @@
 // template: the PDF has exactly two pages although rows 29 and 30 of the
 // first are hidden, shows the number, the amount and the ninth detail row,
 // keeps the account number a text and uses only the print fonts; its saved
-// copy keeps page 2's formulas and page start; the template file is
+// copy keeps page 2's totals and page start; the template file is
 // unchanged afterwards.
 #include "SeiMitFixture.h"
 
@@ -68,7 +68,9 @@ TEST(SeiMitLibreOfficeTest, TwoPageInvoiceUnderTaxInclusiveAmounts) {
     EXPECT_EQ(pages[1].count(u"No.123"_s), 1) << text.toStdString();
     EXPECT_TRUE(pages[1].contains(u"立替9"_s)) << text.toStdString();
     // The amount shows in D14 and H43; D15 holds it without showing it.
+    // Page 2 states the same amount due, not a sum of its own rows.
     EXPECT_EQ(pages[0].count(u"128,790"_s), 2) << text.toStdString();
+    EXPECT_EQ(pages[1].count(u"128,790"_s), 1) << text.toStdString();
     EXPECT_FALSE(pages[0].contains(u"立替9"_s)) << text.toStdString();
 
     // Every font in the document is one of the print fonts.
@@ -83,17 +85,17 @@ TEST(SeiMitLibreOfficeTest, TwoPageInvoiceUnderTaxInclusiveAmounts) {
         EXPECT_TRUE(known) << line.toStdString();
     }
 
-    // The copy: page 2 keeps its own formulas (as Calc writes them), its
-    // rows 29 and 30 shown, and its manual page start.
+    // The copy: page 2 holds the document's totals, its rows 29 and 30
+    // hidden as page 1's, and its manual page start.
     const QString copyPath =
         QDir(fixture.folder.path()).filePath(u"Prt/Excel/"_s) +
         QDir(QDir(fixture.folder.path()).filePath(u"Prt/Excel"_s)).entryList(QDir::Files).value(0);
     {
         const auto copy = engine.openTemplate(copyPath);
-        EXPECT_EQ(copy->cell(u"H91"_s).formula, u"=SUM(H83:H90)"_s);
+        EXPECT_EQ(copy->cell(u"H91"_s).formula, QString());
         EXPECT_TRUE(copy->rowHidden(29));
-        EXPECT_FALSE(copy->rowHidden(80));
-        EXPECT_FALSE(copy->rowHidden(81));
+        EXPECT_TRUE(copy->rowHidden(80));
+        EXPECT_TRUE(copy->rowHidden(81));
         EXPECT_TRUE(copy->startsPage(52));
         EXPECT_EQ(copy->cell(u"N12"_s).text, u"0765432"_s);
     }

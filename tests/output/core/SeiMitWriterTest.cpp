@@ -5,6 +5,7 @@
 #include "SeiMitFixture.h"
 
 #include "commission/core/LineRecompute.h"
+#include "output/core/SeiMitFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@ using kadrelo::fixtures::Billed;
 using kadrelo::fixtures::Client;
 using kadrelo::fixtures::FilledSheet;
 using kadrelo::fixtures::Number;
+using kadrelo::fixtures::yen;
 using Status = SeiMitResult::Status;
 
 namespace {
@@ -131,6 +133,21 @@ print area $A$1:$N$51
 )");
 }
 
+// The invoice deducts what the line's paid-to-date counts, as the lists and
+// receipts do: a renewal commission numbered apart from its intake (123 for
+// intake 121) counts the retainer of its intake and the payments recorded
+// against its own number, and a payment of its line 2 is not line 1's.
+TEST_F(SeiMitWriterTest, ReceivedAmountIsTheLinesPaidToDate) {
+    db().execute(u"UPDATE Jutaku SET UDno = 121"_s);
+    db().execute(u"INSERT INTO Dny (Dno, Eda, TorCode, Hizuke, Gaku, Naiyo, Kubun, UDno, DEda) "
+                 u"VALUES (2, 1, ?, '2015-11-10', ?, '許可 更新　着手金', 1, 121, 1), "
+                 u"(3, 1, ?, '2015-12-11', ?, '振込', 1, ?, 2)"_s,
+                 {Client, yen(2000), Client, yen(700), Number});
+    const auto figures = readSeiMitFigures(session, SeiMitKind::Invoice, Number, 1);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->received, yen(5000 + 2000));
+}
+
 TEST_F(SeiMitWriterTest, FeeBlockFollowsLayoutAndTaxPrintingClass) {
     struct Case {
         SeiMitLayout layout;
@@ -196,7 +213,8 @@ TEST_F(SeiMitWriterTest, NinthDetailRowGoesToASecondPage) {
     EXPECT_EQ(sheet[u"H40"_s], u"34000"_s);
     EXPECT_EQ(sheet[u"H43"_s], u"128790"_s);
 
-    // Page 2: its own header, empty amounts, and the formulas of its block.
+    // Page 2: its own header, and the document's totals block as page 1
+    // states it, hidden rows and line included.
     EXPECT_EQ(sheet[u"F52"_s], u"請　求　書"_s);
     EXPECT_EQ(sheet[u"N55"_s], u"No.123"_s);
     EXPECT_EQ(sheet[u"L57"_s], u"2015年12月21日"_s);
@@ -204,14 +222,38 @@ TEST_F(SeiMitWriterTest, NinthDetailRowGoesToASecondPage) {
     EXPECT_EQ(sheet[u"I62"_s], u"みなと銀行 本店"_s);
     EXPECT_EQ(sheet[u"M63"_s], u"郵便局"_s);
     EXPECT_EQ(sheet[u"I64"_s], QString());
-    for (const QString& empty : {u"D66"_s, u"H92"_s, u"H93"_s, u"A69"_s, u"H69"_s})
+    for (const QString& empty : {u"D66"_s, u"H93"_s, u"A69"_s, u"H69"_s})
         EXPECT_EQ(sheet[empty], QString()) << empty.toStdString();
-    EXPECT_EQ(sheet[u"H80"_s], u"=Sum(H69:H79)"_s);
-    EXPECT_EQ(sheet[u"H91"_s], u"=Sum(H83:H90)"_s);
-    EXPECT_EQ(sheet[u"H94"_s], u"=H80+H81+H91-H92+H93"_s);
     EXPECT_TRUE(sheet.rowHidden(29));
-    EXPECT_FALSE(sheet.rowHidden(80));
-    EXPECT_FALSE(sheet.rowHidden(81));
+    EXPECT_TRUE(sheet.rowHidden(80));
+    EXPECT_TRUE(sheet.rowHidden(81));
+    EXPECT_TRUE(sheet.has(u"A82 top continuous thin"_s));
+    EXPECT_EQ(sheet[u"H82"_s], sheet[u"H31"_s]);
+    EXPECT_EQ(sheet[u"H91"_s], u"34000"_s);
+    EXPECT_EQ(sheet[u"H92"_s], u"5000"_s);
+    EXPECT_EQ(sheet[u"H94"_s], u"128790"_s);
+}
+
+// Thirty detail rows, four pages: whichever page is read alone, its totals
+// block states the document's amounts.
+TEST_F(SeiMitWriterTest, EveryPageStatesTheDocumentsTotals) {
+    db().execute(u"DELETE FROM JTatekae"_s);
+    for (std::int16_t eda = 1; eda <= 28; ++eda)
+        addAdvance(u"JTatekae"_s, 1, eda, u"立替%1"_s.arg(eda), eda == 1 ? 9000 : 0);
+    db().execute(u"UPDATE Jutaku SET Nebiki = ?, NebikiZei = ?"_s, {yen(-1000), yen(-100)});
+    ASSERT_EQ(print(request()).status, Status::Issued);
+    const FilledSheet sheet = document();
+    EXPECT_TRUE(sheet.has(u"print area $A$1:$N$204"_s));
+    const QStringList firstPage{u"89790"_s, u"10000"_s, u"99790"_s, u"34000"_s,
+                                u"5000"_s,  u"-1100"_s, u"127690"_s};
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        const int r = 51 * (page - 1);
+        QStringList block;
+        for (int row : {29, 30, 31, 40, 41, 42, 43})
+            block << sheet[u"H%1"_s.arg(r + row)];
+        EXPECT_EQ(block, firstPage);
+    }
 }
 
 TEST_F(SeiMitWriterTest, PagesAreCountedFromTheLinesOwnDetailRows) {
@@ -262,7 +304,8 @@ TEST_F(SeiMitWriterTest, EstimateHasItsOwnCaptionsNoPaymentsAndItsOwnMarks) {
 }
 
 // The line is marked only when the document reached a printer or was saved
-// as a copy; a failure says so and marks nothing.
+// as a copy; a failure says so and marks nothing. A document printed whose
+// copy could not be saved is marked, and the copy's failure told alone.
 TEST_F(SeiMitWriterTest, OnlyAnIssuedDocumentMarksTheLine) {
     struct Case {
         const char* what;
@@ -270,32 +313,57 @@ TEST_F(SeiMitWriterTest, OnlyAnIssuedDocumentMarksTheLine) {
         std::int16_t excelSave;
         bool printFromPreview;
         QString printerFailure;
+        bool copyBlocked;
         Status status;
+        QString messageStart;
     };
+    const QString notOutput = u"No.123-1 の請求書を出力できませんでした。\n"_s;
+    const QString copyFailed =
+        u"No.123-1 の請求書は印刷しましたが、Excelの写しを保存できませんでした。\n"_s;
     const Case cases[] = {
-        {"printed", false, 0, false, {}, Status::Issued},
-        {"printed from the preview", true, 0, true, {}, Status::Issued},
-        {"preview closed", true, 0, false, {}, Status::NotIssued},
-        {"preview closed, copy saved", true, 1, false, {}, Status::Issued},
-        {"printer refused", false, 0, false, u"lp: not accepting jobs"_s, Status::Failed},
-        {"printer refused, copy saved", false, 1, false, u"lp: not accepting jobs"_s,
-         Status::Failed},
+        {"printed", false, 0, false, {}, false, Status::Issued, {}},
+        {"printed from the preview", true, 0, true, {}, false, Status::Issued, {}},
+        {"preview closed", true, 0, false, {}, false, Status::NotIssued, {}},
+        {"preview closed, copy saved", true, 1, false, {}, false, Status::Issued, {}},
+        {"printer refused", false, 0, false, u"lp: not accepting jobs"_s, false, Status::Failed,
+         notOutput},
+        {"printer refused, copy saved", false, 1, false, u"lp: not accepting jobs"_s, false,
+         Status::Failed, notOutput},
+        {"printed, copy not saved", false, 1, false, {}, true, Status::Issued, copyFailed},
+        {"printed from the preview, copy not saved",
+         true,
+         1,
+         true,
+         {},
+         true,
+         Status::Issued,
+         copyFailed},
+        {"preview closed, copy not saved", true, 1, false, {}, true, Status::Failed, notOutput},
     };
+    const QString excelFolder = QDir(folder.path()).filePath(u"Prt/Excel"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session.gPreview = c.preview;
         session.gExcelSave = c.excelSave;
         printer.printFromPreview = c.printFromPreview;
         printer.failure = c.printerFailure;
+        // A file where the copies' folder should be: no copy can be saved.
+        QDir(excelFolder).removeRecursively();
+        QFile::remove(excelFolder);
+        if (c.copyBlocked) {
+            QFile blocker(excelFolder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QDir().mkpath(excelFolder);
+        }
         const SeiMitResult result = print(request());
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(invoiceMarked(), c.status == Status::Issued);
-        if (c.status == Status::Failed) {
-            EXPECT_TRUE(result.message.startsWith(u"No.123-1 の請求書を出力できませんでした。\n"_s))
-                << result.message.toStdString();
+        EXPECT_TRUE(result.message.startsWith(c.messageStart)) << result.message.toStdString();
+        EXPECT_EQ(result.message.isEmpty(), c.messageStart.isEmpty())
+            << result.message.toStdString();
+        if (!c.printerFailure.isEmpty()) {
             EXPECT_TRUE(result.message.contains(c.printerFailure)) << result.message.toStdString();
-        } else {
-            EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
         }
         EXPECT_EQ(engine.openSheets(), 0);
         unmark();

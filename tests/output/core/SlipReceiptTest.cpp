@@ -33,6 +33,7 @@ TEST_F(SlipReceiptTest, RetainerSlipPrintsOneLineWithTheSlipTotal) {
     const std::vector<ReceiptCell> expected{
         {u"E5"_s, u"山田 太郎  様"_s},
         {u"L30"_s, u"2015年04月01日"_s},
+        {u"H18:I20"_s, QString()}, // a commission receipt's fee block, captions and all
         {u"F32"_s, u"東京都行政書士会"_s},
         {u"G34"_s, u" 東京都千代田区丸の内1-2-3"_s},
         {u"G36"_s, u" 山田行政書士事務所"_s},
@@ -68,7 +69,8 @@ TEST_F(SlipReceiptTest, EachSettingCaptionsTheLinesItsWay) {
         EXPECT_EQ(written[u"D22"_s], c.caption2);
         EXPECT_EQ(written[u"I22"_s], u"20,000"_s);
         EXPECT_EQ(written[u"L22"_s], u"y"_s);
-        EXPECT_EQ(written.size(), 13u);
+        EXPECT_EQ(written[u"H18:I20"_s], QString());
+        EXPECT_EQ(written.size(), 14u);
     }
 }
 

@@ -104,10 +104,10 @@ TEST_F(SeiMitPickerTest, PrintWritesOneRowPerMarkedLineWithItsDateAndPattern) {
          u"123 1 2015-11-20 1;123 2 2015-12-21 1"_s},
         {"a line unmarked is left out", [](SeiMitPicker& p) { Q_EMIT p.list().cellClicked(2, 0); },
          QString()},
-        {"a line date that is no date takes the boxes' date",
+        {"an emptied line date takes the boxes' date",
          [](SeiMitPicker& p) {
              Q_EMIT p.list().cellClicked(1, 0);
-             p.list().setTextMatrix(1, 5, u"未定"_s);
+             p.list().setTextMatrix(1, 5, QString());
          },
          u"123 1 2015-12-21 1;123 2 2015-12-21 1"_s},
     };
@@ -136,6 +136,51 @@ TEST_F(SeiMitPickerTest, DateThatDoesNotExistShowsTheMessageAndWritesNothing) {
     estimates.ebox(1).setText(u"13"_s);
     estimates.command().click();
     EXPECT_EQ(alerts().last(), u"見積日付を正しく入れて下さい。"_s);
+}
+
+// A date typed over a line and "印刷" clicked without Enter is the line's
+// date; one that is not a date, typed or left in a marked line, stops the
+// print with the date message.
+TEST_F(SeiMitPickerTest, PrintTakesTheDateBeingTypedAndRefusesOneThatIsNoDate) {
+    struct Case {
+        const char* what;
+        QString typed; // into line 2's date, no Enter
+        QString line1; // line 1's date cell, marked; empty: line 1 not marked
+        QString rows;  // TempDno after "印刷"; empty: refused
+    };
+    const Case cases[] = {
+        {"a date typed", u"2015/12/25"_s, {}, u"123 2 2015-12-25 1"_s},
+        {"a date typed, no Enter, over an old one", u"2016/1/5"_s, u"2015/11/20"_s,
+         u"123 1 2015-11-20 1;123 2 2016-01-05 1"_s},
+        {"nothing typed", QString(), {}, u"123 2 2015-12-21 1"_s},
+        {"an impossible date typed", u"2015/2/30"_s, {}, {}},
+        {"letters typed", u"来週"_s, {}, {}},
+        {"a marked line holding letters", u"2015/12/25"_s, u"未定"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.clearCalls();
+        picker.init(Client, Number);
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        setBoxes(u"2015"_s, u"12"_s, u"21"_s);
+        if (!c.line1.isEmpty()) {
+            click(1, 0);
+            picker.list().setTextMatrix(1, 5, c.line1);
+        }
+        click(2, 5);
+        picker.tbox().setText(c.typed);
+        picker.setResult(-1);
+        QTest::mouseClick(&picker.command(), Qt::LeftButton);
+        EXPECT_EQ(tempDno(), c.rows);
+        if (c.rows.isEmpty()) {
+            EXPECT_EQ(alerts(), QStringList{u"請求日付を正しく入れて下さい。"_s});
+            EXPECT_EQ(picker.result(), -1);
+        } else {
+            EXPECT_TRUE(alerts().isEmpty());
+            EXPECT_EQ(picker.result(), QDialog::Accepted);
+        }
+    }
 }
 
 TEST_F(SeiMitPickerTest, CancelAndCloseBoxLeaveTempDnoEmptyAndKeepTheRemark) {
