@@ -65,6 +65,15 @@ std::optional<DMLayout> ReadDMLayout(const db::Database& db) {
     return layout;
 }
 
+QString DMLayoutRefusal() {
+    return u"DMシール設定を確認して下さい。"_s;
+}
+
+bool holdsLabels(QStringView across, QStringView down, QStringView width, QStringView height) {
+    return labelCount(ValNum(across)) && labelCount(ValNum(down)) && ValNum(width) > 0 &&
+           ValNum(height) > 0;
+}
+
 Currency twipsOfMillimetres(Currency millimetres) {
     return Currency::checked(
         dividedHalfEven(Int128(millimetres.raw()) * TenthTwipsPerMillimetre, 10));

@@ -10,6 +10,8 @@
 #include "platform/db/Database.h"
 
 #include <QPoint>
+#include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +34,13 @@ struct DMLayout {
 // fewer than one label across or down, or more than 16 bits count, or a
 // length beyond a fixed-point amount. The label run refuses such a layout.
 std::optional<DMLayout> ReadDMLayout(const db::Database& db);
+
+// What the label run and the layout window tell of a layout that holds no
+// label: "DMシール設定を確認して下さい。"
+QString DMLayoutRefusal();
+// The layout window's check before a layout replaces the one in use: at
+// least one label across and down, and a label width and height above 0.
+bool holdsLabels(QStringView across, QStringView down, QStringView width, QStringView height);
 
 // The layout in twips (four decimals kept) for a printer whose printable
 // area begins offsetMm (whole millimetres) in from the paper's corner, and

@@ -58,7 +58,7 @@ DMPublish::DMPublish(const Session& session, PB& pb, DMPublishSteps& steps)
 DMPublishResult DMPublish::print(const QString& startRow, const QString& startColumn) {
     const std::optional<DMLayout> layout = ReadDMLayout(m_session.db());
     if (!layout)
-        return {DMPublishOutcome::LayoutRefused, u"DMシール設定を確認して下さい。"_s};
+        return {DMPublishOutcome::LayoutRefused, DMLayoutRefusal()};
     try {
         return Publish(*layout, skipCount(startRow, startColumn, layout->across));
     } catch (const PrintScriptError& error) {

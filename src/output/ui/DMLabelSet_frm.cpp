@@ -1,5 +1,6 @@
 #include "output/ui/DMLabelSet_frm.h"
 
+#include "output/core/DMLayout.h"
 #include "output/ui/HelpDMlist_frm.h"
 #include "output/ui/LabelSheetDiagram.h"
 #include "pickers/ui/HelpKanji_frm.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/WindowControls.h"
 #include "startup/core/Conversions.h"
 #include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -154,6 +156,11 @@ void DMLabelSet_frm::ShowLayout(const QString& number) {
 
 void DMLabelSet_frm::SaveLayout() {
     const DMLayoutBoxes boxes = boxesOnScreen();
+    // A layout of no label never replaces the one in use.
+    if (!holdsLabels(boxes.across, boxes.down, boxes.width, boxes.height)) {
+        ShowAlert(app().ui, DMLayoutRefusal());
+        return;
+    }
     if (runStep([&] { output::SaveLayout(app().session, boxes); }, u"保存できませんでした。"_s))
         closeWindow();
 }

@@ -72,7 +72,7 @@ PdfPreview::PdfPreview(const QString& pdfPath, Printers& printers, ui::UiService
     connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(m_zoomOut, &QPushButton::clicked, this, [this] { setZoomStep(m_zoomStep - 1); });
-    connect(m_zoomIn, &QPushButton::clicked, this, [this] { setZoomStep(m_zoomStep + 1); });
+    connect(m_zoomIn, &QPushButton::clicked, this, &PdfPreview::zoomIn);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -113,6 +113,34 @@ void PdfPreview::setZoomStep(int step) {
         m_view->setZoomFactor(ZoomFactors[m_zoomStep]);
     }
     updateControls();
+}
+
+// As the view fits a page in: the page at the screen's resolution, scaled
+// into the viewport less the document margins and the page spacing.
+double PdfPreview::fitFactor() const {
+    const QSizeF points = m_document->pagePointSize(m_page);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (points.isEmpty() || !screen)
+        return 0;
+    const QSizeF page = points * (screen->logicalDotsPerInch() / 72.0);
+    const QMargins margins = m_view->documentMargins();
+    const QSize room =
+        m_view->viewport()->size() - QSize(margins.left() + margins.right(), m_view->pageSpacing());
+    return std::min(room.width() / page.width(), room.height() / page.height());
+}
+
+// From "全体" the page grows to the first step larger than the fitted page,
+// whatever size the window gives it.
+void PdfPreview::zoomIn() {
+    if (m_zoomStep != 0) {
+        setZoomStep(m_zoomStep + 1);
+        return;
+    }
+    const double fitted = fitFactor();
+    int step = 1;
+    while (step < LastZoomStep && ZoomFactors[step] <= fitted)
+        ++step;
+    setZoomStep(step);
 }
 
 void PdfPreview::updateControls() {

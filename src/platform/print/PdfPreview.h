@@ -36,6 +36,8 @@ public:
     int currentPage() const { return m_page; }
     // "全体" while the whole page is fitted in, else the percentage.
     QString zoomText() const;
+    // The factor "全体" shows the current page at in the view as it stands.
+    double fitFactor() const;
 
     QPushButton& printButton() const { return *m_print; }
     QPushButton& previousButton() const { return *m_previous; }
@@ -47,6 +49,7 @@ public:
 private:
     void showPage(int page);
     void setZoomStep(int step);
+    void zoomIn();
     void printDocument();
     void updateControls();
 

@@ -157,6 +157,33 @@ TEST_F(DMLabelSetFrmTest, AMarginOfZeroOrLessIsEmptiedAndKeepsTheFocus) {
     EXPECT_EQ(window->focusWidget(), &window->saveButton());
 }
 
+// A layout of no label is refused with the label run's own text: nothing
+// is stored over the layout in use and the window stays open.
+TEST_F(DMLabelSetFrmTest, ALayoutOfNoLabelIsRefused) {
+    open();
+    typeWorkedLayout();
+    press(window->ebox(Across), Qt::Key_F10);
+    const QStringList inUse = layouts();
+    for (const int box : {Across, Down, Width, Height}) {
+        SCOPED_TRACE(box);
+        f.services.clearCalls();
+        open();
+        window->ebox(box).setText(u"0"_s);
+        press(window->ebox(Across), Qt::Key_F10);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(layouts(), inUse);
+        const auto alerts = f.services.callsOf(ui::ScriptedUiServices::CallKind::ShowAlert);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].texts.first(), u"DMシール設定を確認して下さい。"_s);
+    }
+    // The empty window (F1) is no layout either.
+    press(window->ebox(Across), Qt::Key_F1);
+    window->saveButton().click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(layouts(), inUse);
+    EXPECT_EQ(f.session.gDMRetu, 3);
+}
+
 TEST_F(DMLabelSetFrmTest, ClosingWithoutSavingWritesNothing) {
     open();
     typeWorkedLayout();

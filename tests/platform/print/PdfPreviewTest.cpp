@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,25 @@ TEST_F(PdfPreviewTest, StepsThroughPagesAndZooms) {
     preview.closeButton().click();
     EXPECT_EQ(preview.result(), QDialog::Rejected);
     EXPECT_TRUE(printers.jobs().empty());
+}
+
+// In a large window the fitted page is bigger than the first steps: 拡大
+// still makes it larger, never smaller.
+TEST_F(PdfPreviewTest, ZoomInFromTheWholePageAlwaysEnlargesIt) {
+    for (const QSize size : {QSize(500, 700), QSize(1400, 1900), QSize(2600, 3600)}) {
+        SCOPED_TRACE(size.width());
+        PdfPreview preview(pdfPath(), printers, ui);
+        preview.resize(size);
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        const double fitted = preview.fitFactor();
+        ASSERT_GT(fitted, 0);
+        preview.zoomInButton().click();
+        const double shown = preview.zoomText().chopped(1).toDouble() / 100;
+        EXPECT_TRUE(shown > fitted || preview.zoomText() == u"400%"_s)
+            << preview.zoomText().toStdString() << " against " << fitted;
+        preview.close();
+    }
 }
 
 TEST_F(PdfPreviewTest, PrintSendsTheDocumentToTheDefaultPrinterAndCloses) {
