@@ -165,14 +165,12 @@ std::vector<StoredDataRule> amountRules() {
          u"- (SELECT COUNT(*) FROM Jutaku WHERE SeiPrt = 1)) != 0 "
          u"OR ((SELECT COALESCE(MAX(Dno), 1) FROM MitDno) - 1 "
          u"- (SELECT COUNT(*) FROM Mitumori WHERE MitPrt = 1)) != 0"_s},
-        {"balance not what the client owed at the closing",
-         u"SELECT COUNT(*) FROM Zan z WHERE z.Gaku <> "
-         u"(SELECT COALESCE(SUM"_s +
-             Billed +
-             u", 0) FROM Jutaku WHERE TorCode = z.Code "
-             u"AND SeikyuHizuke <= printf('%04d-%02d-%02d', z.Nen, z.Getudo, z.Sime)) "
-             u"- (SELECT COALESCE(SUM(Gaku), 0) FROM Dny WHERE TorCode = z.Code "
-             u"AND Hizuke <= printf('%04d-%02d-%02d', z.Nen, z.Getudo, z.Sime))"_s},
+        {"opening balance not one per client before its first bill",
+         u"SELECT (SELECT COUNT(*) FROM (SELECT Code FROM Zan GROUP BY Code HAVING COUNT(*) > 1)) "
+         u"+ (SELECT COUNT(*) FROM Zan z WHERE z.Gaku <= 0 OR NOT EXISTS (SELECT 1 FROM Jutaku "
+         u"WHERE TorCode = z.Code AND SeikyuHizuke > printf('%04d-%02d-%02d', z.Nen, z.Getudo, "
+         u"z.Sime)) OR EXISTS (SELECT 1 FROM Jutaku WHERE TorCode = z.Code AND SeikyuHizuke <= "
+         u"printf('%04d-%02d-%02d', z.Nen, z.Getudo, z.Sime)))"_s},
     };
 }
 

@@ -70,7 +70,7 @@ OfficeSummary fill(Session& session, const GenOptions& options) {
     model.clientNotes = makeClientNotes(random, model.clients);
     CaseHistory history(rules, random, first, LastOfficeDay);
     history.play(model);
-    model.balances = carriedBalances(model, first, LastOfficeDay);
+    model.balances = openingBalances(model, random);
 
     db::Transaction tx(db);
     writeOffice(db, model);

@@ -1,15 +1,21 @@
 // On a generated office of a few hundred clients, every line of the
 // receivable-balance list equals what the per-client sums give, and every
 // client those sums say owes something at its closing has its line; every
-// line of the unpaid list shows the paid-to-date of its commission line.
+// line of the unpaid list shows the paid-to-date of its commission line;
+// the slip window and the billing-and-payment list owe what the balance
+// list owes, plus the client's opening balance when it has one.
 #include "genoffice/GenerateOffice.h"
 #include "payments/core/BalanceList.h"
+#include "payments/core/BillingPaymentConditions.h"
 #include "payments/core/LineAmounts.h"
 #include "payments/core/PaymentSums.h"
+#include "payments/core/SlipLists.h"
 #include "payments/core/UnpaidList.h"
 #include "startup/core/ClientLookups.h"
 
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +118,35 @@ TEST(GeneratedBalancesTest, UnpaidLinesShowThePaidToDateOfTheirCommissionLine) {
     EXPECT_GT(open, 10);
     EXPECT_EQ(unpaidLines(*office.db, {0, QDate(2026, 6, 30), true}).size(),
               static_cast<std::size_t>(open));
+}
+
+TEST(GeneratedBalancesTest, TheThreeListsAgreeButForTheOpeningBalance) {
+    const SmallOffice office;
+    const auto& db = *office.db;
+    std::map<std::int32_t, Currency> listed;
+    for (const BalancePass& pass : balanceList(db, {2026, 12, 0, 0}))
+        for (const BalanceRow& row : pass.rows)
+            listed[row.code] = row.amounts.balance;
+    const ListRange wholeRange = typedListRange(u"2000/1/1", u"2026/12/31");
+    int withOpening = 0;
+    int billedClients = 0;
+    for (db::Recordset rs = db.query(u"SELECT DISTINCT TorCode FROM Jutaku WHERE SeikyuHizuke "
+                                     u"IS NOT NULL ORDER BY TorCode"_s);
+         !rs.eof(); rs.moveNext()) {
+        const auto code = static_cast<std::int32_t>(rs.field(0).toLong());
+        SCOPED_TRACE(code);
+        ++billedClients;
+        const Currency opening =
+            db.scalar(u"SELECT SUM(Gaku) FROM Zan WHERE Code = ?"_s, {code}).toCurrency();
+        withOpening += !opening.isZero();
+        const Currency slipWindow = billingList(db, code).total - paymentList(db, code).total;
+        const Currency billingAndPayment =
+            billingList(db, code, wholeRange).total - paymentList(db, code, wholeRange).total;
+        EXPECT_EQ(slipWindow, billingAndPayment);
+        EXPECT_EQ(slipWindow, listed[code] + opening);
+    }
+    EXPECT_GT(withOpening, 5);
+    EXPECT_GT(billedClients - withOpening, 100);
 }
 
 } // namespace
