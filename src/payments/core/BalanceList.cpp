@@ -98,7 +98,7 @@ BalancePass runPass(const db::Database& db, const BalanceRequest& request, int c
             p.beforeStart, p.inPeriod);
         if (amounts.balance.isZero())
             continue;
-        pass.rows.push_back({code, TorDispNameOf(billed),
+        pass.rows.push_back({code, pass.clientCount, TorDispNameOf(billed),
                              static_cast<int>(billed.field(u"Sime").toLong()), amounts});
         pass.totals += shownAmounts(amounts);
     }

@@ -8,7 +8,9 @@
 #include "payments/ui/DateClientRows.h"
 #include "payments/ui/HelpNyukin_frm.h"
 #include "payments/ui/ListPrint.h"
+#include "pickers/ui/HelpTor_frm.h"
 #include "pickers/ui/PickClient.h"
+#include "pickers/ui/PickerLoader.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
@@ -310,6 +312,7 @@ QList<ui::Grid*> Minyu_frm::gridsToCopy() const {
 }
 
 void Minyu_frm::closeEvent(QCloseEvent* event) {
+    pickers::unloadPicker(app(), HelpTor_frm::windowClassName());
     // Each closes through its own frame, so its own closing steps run.
     for (const QString& name : openedWindows()) {
         if (QWidget* window = app().windows.sharedInstance(name))

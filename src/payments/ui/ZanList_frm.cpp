@@ -190,10 +190,9 @@ void ZanList_frm::showList() {
     resetGrid();
     runStep([&] {
         for (const BalancePass& pass : balanceList(db(), request)) {
-            int shown = 0;
             for (const BalanceRow& row : pass.rows) {
                 m_list->addRow(balanceCells(row));
-                m_progress->show(++shown, pass.clientCount);
+                m_progress->show(row.clientIndex, pass.clientCount);
             }
             m_progress->show(pass.clientCount, pass.clientCount);
             m_list->addRow(balanceTotalsCells(pass.totals));

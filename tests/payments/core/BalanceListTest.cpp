@@ -121,6 +121,15 @@ TEST_F(BalanceListTest, OnlyClientsOwingSomethingGetALine) {
     EXPECT_EQ(settled[0].totals, BalanceAmounts{});
     EXPECT_EQ(balanceTotalsCells(settled[0].totals)[3], u"0"_s);
 
+    // A client owing something after a settled one is the pass's second
+    // client, whatever its place among the rows.
+    addClient({.code = 5, .sime = 20});
+    addLine({.dno = 5, .torCode = 5, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 7'000});
+    const auto owing = list(20);
+    ASSERT_EQ(owing[0].rows.size(), 1u);
+    EXPECT_EQ(owing[0].rows[0].clientIndex, 2);
+    EXPECT_EQ(owing[0].clientCount, 2);
+
     EXPECT_TRUE(list(10).empty()); // nothing billed through 03-10: no line, no totals
     EXPECT_TRUE(list(15).empty()); // nobody closes on day 15
 }

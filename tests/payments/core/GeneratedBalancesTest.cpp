@@ -38,7 +38,7 @@ std::optional<BalanceRow> expectedRow(const db::Database& db, std::int32_t code,
         SeiSumUntil(db, code, period.closing.addDays(1)), SeiSumUntil(db, code, period.start),
         ZanSumUntil(db, code, period.start, closingDay),
         ZanSumPeriod(db, code, period.start, period.closing));
-    return BalanceRow{code, TorDispName(db, code), closingDay, amounts};
+    return BalanceRow{code, 0, TorDispName(db, code), closingDay, amounts};
 }
 
 void expectRowsEqual(const BalanceRow& actual, const BalanceRow& expected) {

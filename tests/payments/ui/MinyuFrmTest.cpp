@@ -8,6 +8,8 @@
 
 #include "payments/core/UnpaidList.h"
 #include "payments/ui/HelpNyukin_frm.h"
+#include "pickers/ui/HelpTor_frm.h"
+#include "pickers/ui/PickerLoader.h"
 #include "payments/ui/Minyu_frm.h"
 #include "startup/core/SchemaSetup.h"
 #include "startup/core/TaskEntry.h"
@@ -229,11 +231,14 @@ TEST_F(MinyuFrmTest, ClosingClosesTheWindowsItMayHaveOpened) {
     QPointer<QWidget> slipWindow = new QWidget;
     f.windows.addShared(slipWindow, u"Dny_frm"_s, ui::WindowKind::Work);
     slipWindow->show();
+    QPointer<QWidget> clientPicker = &pickers::loadPicker<HelpTor_frm>(f.app);
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(payments.isNull());
     EXPECT_TRUE(slipWindow.isNull());
+    EXPECT_TRUE(clientPicker.isNull());
+    EXPECT_EQ(f.windows.sharedInstance(HelpTor_frm::windowClassName()), nullptr);
 }
 
 } // namespace
