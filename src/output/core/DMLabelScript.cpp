@@ -99,7 +99,7 @@ void DMLabelScript::writeLabel(const DMLabelRow& row, const DMClient& client, in
     const NameText name = nameText(row.namae, client);
     fitThenPlace(NameLine, pitch + name.indent, name.text);
     if (const QString contact = contactText(client.contact); !contact.isEmpty())
-        place(ContactLine, pitch + ContactIndent, contact);
+        fitThenPlace(ContactLine, pitch + ContactIndent, contact);
     writeSize(AddressSize);
     place(CodeLine, pitch, row.code > 0 ? u"コード: "_s + QString::number(row.code) : u" "_s);
 }

@@ -132,6 +132,15 @@ TEST_F(DMPublishTest, NamesTakeTheirHonorificAndContactLines) {
          u" "_s,
          {u"<FREE>939,1827,田中 御中"_s, u"<FREE>1059,2079,佐藤 様"_s}},
         {2, u" "_s, u"総務部長"_s, u"佐藤"_s, u" "_s, {u"<FREE>939,1827,田中 御中"_s}},
+        // 17 characters at 11 points make 3740 twips where 3477 are left:
+        // fitted to 10 points like the other lines, never onto the next label.
+        {2,
+         u" "_s,
+         QString(12, u'長'),
+         u"佐藤"_s,
+         u"殿"_s,
+         {u"<FREE>939,1827,田中 御中"_s, u"<SIZE>10"_s,
+          u"<FREE>1059,2079,"_s + QString(12, u'長') + u" 佐藤 殿"_s}},
     };
     for (const Case& c : cases) {
         db().execute(u"DELETE FROM Tor WHERE Code = 30"_s);
