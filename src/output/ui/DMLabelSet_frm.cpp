@@ -24,7 +24,7 @@ namespace kadrelo::output {
 
 namespace {
 
-constexpr ui::TwipsSize DesignSize{9690, 9360};
+constexpr ui::TwipsSize DesignSize{9690, 8640};
 
 enum LengthBox {
     AcrossBox = 0,
@@ -109,14 +109,14 @@ void DMLabelSet_frm::buildScreen() {
                                0});
     }
     ui::setControlArray(u"ebox"_s, {m_ebox.begin(), m_ebox.end()});
-    b.add(new LabelSheetDiagram(this), {240, 5820, 9200, 1740});
+    b.add(new LabelSheetDiagram(this), {240, 5820, 9200, 1640});
 
     b.label(u"新規で設定する場合は画面クリア(F1)を押し、サイズ、備考、寸法を入れ保存"_s,
-            {240, 7680, 9200, 300})
+            {240, 7560, 9200, 300})
         ->setObjectName(u"Info"_s);
-    m_close = b.button(u"DMｼｰﾙ設定を閉じる"_s, {240, 8400, 2400, 450}, ui::TabStop::Yes);
-    m_clear = b.button(u"画面ｸﾘｱ（Ｆ１）"_s, {3600, 8400, 2400, 450}, ui::TabStop::Yes);
-    m_save = b.button(u"保  存（F10）"_s, {7020, 8400, 2400, 450}, ui::TabStop::Yes);
+    m_close = b.button(u"DMｼｰﾙ設定を閉じる"_s, {240, 8010, 2400, 450}, ui::TabStop::Yes);
+    m_clear = b.button(u"画面ｸﾘｱ（Ｆ１）"_s, {3600, 8010, 2400, 450}, ui::TabStop::Yes);
+    m_save = b.button(u"保  存（F10）"_s, {7020, 8010, 2400, 450}, ui::TabStop::Yes);
 
     const auto& e = m_ebox;
     ui::setTabIndexes({e[AcrossBox], e[DownBox], e[TopBox], e[WidthBox], e[HeightBox], e[LeftBox],

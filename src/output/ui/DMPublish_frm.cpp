@@ -41,8 +41,7 @@ public:
         const QString printer = printers.defaultPrinter();
         const print::PrinterSetup setup = printers.setup(printer);
         if (m_app.session.gPreview)
-            m_target =
-                std::make_unique<PreviewTarget>(m_app.ui, drawablePageTwips(setup), screenDpi());
+            m_target = std::make_unique<PreviewTarget>(m_app.ui, setup, screenDpi());
         else
             m_target = std::make_unique<print::PrinterTarget>(printers, printer);
         return DMDestination{m_target.get(),

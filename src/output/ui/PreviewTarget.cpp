@@ -1,6 +1,7 @@
 #include "output/ui/PreviewTarget.h"
 
 #include "output/ui/FM.h"
+#include "platform/print/PaperList.h"
 #include "platform/ui/UiServices.h"
 
 #include <QPageSize>
@@ -27,11 +28,6 @@ QSize turned(QSizeF millimetres, QPageLayout::Orientation orientation) {
     return {twipsOf(millimetres.width()), twipsOf(millimetres.height())};
 }
 
-print::DrawingError propertyRefused(const QString& why) {
-    return print::DrawingError(print::DrawingErrorNo::InvalidPropertyValue,
-                               u"プロパティの値が不正です: "_s + why);
-}
-
 } // namespace
 
 QSize drawablePageTwips(const print::PrinterSetup& setup) {
@@ -42,8 +38,8 @@ QSize drawablePageTwips(const print::PrinterSetup& setup) {
             page.height() - twipsOf(m.top() + m.bottom())};
 }
 
-PreviewTarget::PreviewTarget(ui::UiServices& ui, QSize pageTwips, qreal screenDpi)
-    : m_ui(ui), m_pageTwips(pageTwips), m_screenDpi(screenDpi) {}
+PreviewTarget::PreviewTarget(ui::UiServices& ui, const print::PrinterSetup& setup, qreal screenDpi)
+    : m_ui(ui), m_setup(setup), m_pageTwips(drawablePageTwips(setup)), m_screenDpi(screenDpi) {}
 
 PreviewTarget::~PreviewTarget() {
     closePage();
@@ -95,14 +91,12 @@ void PreviewTarget::closePage() noexcept {
 
 void PreviewTarget::setPaper(int paperCode, int orientation) {
     if (m_painter)
-        throw propertyRefused(u"描き始めたページの用紙は変えられません"_s);
-    if (orientation != 1 && orientation != 2)
-        throw propertyRefused(u"用紙の向き %1"_s.arg(orientation));
-    const QPageSize paper(QPageSize::id(paperCode));
-    if (!paper.isValid() || paper.id() == QPageSize::Custom)
-        throw propertyRefused(u"用紙 %1"_s.arg(paperCode));
-    m_pageTwips = turned(paper.size(QPageSize::Millimeter),
-                         orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+        throw print::propertyRefused(u"描き始めたページの用紙は変えられません"_s);
+    const print::TargetPaper paper =
+        print::listedPaper(m_setup.supportedPageSizes, paperCode, orientation);
+    m_setup.pageSize = paper.size;
+    m_setup.orientation = paper.orientation;
+    m_pageTwips = drawablePageTwips(m_setup);
 }
 
 } // namespace kadrelo::output

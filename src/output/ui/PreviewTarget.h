@@ -25,8 +25,9 @@ QSize drawablePageTwips(const print::PrinterSetup& setup);
 
 class PreviewTarget : public print::PainterTarget {
 public:
-    // pageTwips: the drawable page; screenDpi: the screen's dots an inch.
-    PreviewTarget(ui::UiServices& ui, QSize pageTwips, qreal screenDpi);
+    // setup: the chosen printer's, whose drawable page the sheet shows;
+    // screenDpi: the screen's dots an inch.
+    PreviewTarget(ui::UiServices& ui, const print::PrinterSetup& setup, qreal screenDpi);
     ~PreviewTarget() override;
 
     void beginPage() override;
@@ -34,7 +35,7 @@ public:
     void endPage() override;
     void discardPage() noexcept override;
     int scaleWidth() const override { return m_pageTwips.width(); }
-    // The paper's whole page becomes the sheet.
+    // A paper the printer lists: its drawable page, turned, becomes the sheet.
     void setPaper(int paperCode, int orientation) override;
 
 protected:
@@ -44,6 +45,7 @@ private:
     void closePage() noexcept;
 
     ui::UiServices& m_ui;
+    print::PrinterSetup m_setup;
     QSize m_pageTwips;
     qreal m_screenDpi;
     bool m_pageBegun = false;

@@ -1,5 +1,6 @@
 #include "output/ui/PrinterProcedures.h"
 
+#include "platform/print/PaperList.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/UiServices.h"
 
@@ -35,10 +36,7 @@ bool PaperSizeTwips(const print::Printers& printers, std::int16_t paperCode, std
     const print::PrinterSetup setup = printers.setup(printers.defaultPrinter());
     if (setup.supportedPageSizes.isEmpty())
         return false;
-    const bool supported =
-        std::any_of(setup.supportedPageSizes.cbegin(), setup.supportedPageSizes.cend(),
-                    [&](const QPageSize& size) { return size.windowsId() == paperCode; });
-    if (!supported || !setup.pageSize.isValid())
+    if (!print::listsPaper(setup.supportedPageSizes, paperCode) || !setup.pageSize.isValid())
         return true;
     // Millimetres, as Qt's point sizes are whole points.
     QSizeF page = setup.pageSize.size(QPageSize::Millimeter);

@@ -35,8 +35,8 @@ QString balanceRefusal(const BalanceRequest& request);
 struct BalanceRow {
     std::int32_t code = 0;
     int clientIndex = 0; // 1-based place among the pass's clients, as the progress shows
-    QString name;       // TorDispName
-    int closingDay = 0; // Tor.Sime; 0 when the client has none
+    QString name;        // TorDispName
+    int closingDay = 0;  // Tor.Sime; 0 when the client has none
     BalanceAmounts amounts;
 };
 

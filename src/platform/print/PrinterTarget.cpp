@@ -1,5 +1,7 @@
 #include "platform/print/PrinterTarget.h"
 
+#include "platform/print/PaperList.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -14,11 +16,6 @@ namespace {
 
 constexpr int TwipsPerInch = 1440;
 constexpr qreal TwipsPerMillimetre = TwipsPerInch / 25.4;
-
-DrawingError propertyRefused(const QString& why) {
-    return DrawingError(DrawingErrorNo::InvalidPropertyValue,
-                        u"プロパティの値が不正です: "_s + why);
-}
 
 } // namespace
 
@@ -96,17 +93,9 @@ int PrinterTarget::scaleWidth() const {
 void PrinterTarget::setPaper(int paperCode, int orientation) {
     if (m_painter)
         throw propertyRefused(u"描き始めたページの用紙は変えられません"_s);
-    if (orientation != 1 && orientation != 2)
-        throw propertyRefused(u"用紙の向き %1"_s.arg(orientation));
-    const QPageSize paper(QPageSize::id(paperCode));
-    const bool taken =
-        m_supported.isEmpty() ||
-        std::any_of(m_supported.cbegin(), m_supported.cend(),
-                    [&](const QPageSize& size) { return size.windowsId() == paperCode; });
-    if (!paper.isValid() || paper.id() == QPageSize::Custom || !taken)
-        throw propertyRefused(u"用紙 %1"_s.arg(paperCode));
-    m_pageSize = paper;
-    m_orientation = orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
+    const TargetPaper paper = listedPaper(m_supported, paperCode, orientation);
+    m_pageSize = paper.size;
+    m_orientation = paper.orientation;
     if (m_writer)
         m_writer->setPageLayout(QPageLayout(m_pageSize, m_orientation, QMarginsF()));
 }

@@ -196,15 +196,21 @@ TEST_F(DMLabelSetFrmTest, ClosingWithoutSavingWritesNothing) {
 
 } // namespace
 
+// At its design size of 9690 × 8640 twips (646 × 576 pixels at scale 1)
+// every control, the drawing included, lies inside the window.
 TEST_F(DMLabelSetFrmTest, TheLabelDrawingIsPaintedClearOfEveryControl) {
     open();
+    EXPECT_EQ(window->size(), QSize(646, 576));
     auto* diagram = window->findChild<QWidget*>(u"LabelDiagram"_s);
     ASSERT_NE(diagram, nullptr);
     EXPECT_TRUE(diagram->isVisible());
+    EXPECT_TRUE(window->rect().contains(diagram->geometry()));
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (control == diagram || control->parentWidget() != window.get() || !control->isVisible())
             continue;
         EXPECT_FALSE(control->geometry().intersects(diagram->geometry()))
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+        EXPECT_TRUE(window->rect().contains(control->geometry()))
             << control->metaObject()->className() << " " << control->objectName().toStdString();
     }
     // Something besides the background is drawn: the labels and arrows.

@@ -8,9 +8,9 @@
 
 #include "payments/core/UnpaidList.h"
 #include "payments/ui/HelpNyukin_frm.h"
+#include "payments/ui/Minyu_frm.h"
 #include "pickers/ui/HelpTor_frm.h"
 #include "pickers/ui/PickerLoader.h"
-#include "payments/ui/Minyu_frm.h"
 #include "startup/core/SchemaSetup.h"
 #include "startup/core/TaskEntry.h"
 #include "support/TableRows.h"

@@ -70,6 +70,10 @@ TEST_F(PrinterTargetTest, TheDrawableAreaIsThePageWithinThePrintersMargins) {
     EXPECT_EQ(refusalOf(target, 0, 1), 380);
     target.drawText({u"ＭＳ Ｐ明朝"_s, 10}, {0, 0}, u"あ"_s);
     EXPECT_EQ(refusalOf(target, 9, 1), 380); // the page has been drawn on
+    // A printer that lists no paper takes none: the run ends with its error.
+    printers.addPrinter(u"bare"_s, PrinterSetup{});
+    PrinterTarget bare(printers, u"bare"_s);
+    EXPECT_EQ(refusalOf(bare, 9, 1), 482);
     target.endPage();
     ASSERT_EQ(printers.jobs().size(), 1u);
     EXPECT_TRUE(printers.jobs().front().unscaled);
