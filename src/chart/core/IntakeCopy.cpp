@@ -3,6 +3,7 @@
 #include "chart/core/IntakeMessages.h"
 #include "chart/core/IntakeRecord.h"
 #include "commission/core/LineKind.h"
+#include "commission/core/LineRecompute.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/Catalog.h"
 #include "startup/core/Numbering.h"
@@ -56,9 +57,10 @@ CopyProposal proposeCopy(const db::Database& db, std::int32_t source) {
     return {source, number, u"受付No.%1を%2へコピーしますか"_s.arg(source).arg(number)};
 }
 
-IntakeCopyResult copyIntake(db::Database& db, std::int32_t torCode, const CopyProposal& proposal,
+IntakeCopyResult copyIntake(Session& session, std::int32_t torCode, const CopyProposal& proposal,
                             QDate workDate) {
     using Status = IntakeCopyResult::Status;
+    db::Database& db = session.db();
     const std::int32_t source = proposal.source;
     db::Transaction tx(db);
     if (db.query(u"SELECT Dno FROM Uketuke WHERE Dno = ? AND Eda = 1 AND TorCode = ?"_s,
@@ -98,6 +100,11 @@ IntakeCopyResult copyIntake(db::Database& db, std::int32_t torCode, const CopyPr
                 {u"Dno"_s, u"DEda"_s, u"UDno"_s, u"UEda"_s, u"MDno"_s, u"MEda"_s, u"Hizuke"_s},
                 LineCopied + QStringList{u"KosinN"_s, u"KosinT"_s}, lineValues(estimate), lineKey,
                 {commission.dno, commission.deda});
+    }
+    for (const auto& [kind, line] :
+         {std::pair{LineKind::Estimate, estimate}, std::pair{LineKind::Commission, commission}}) {
+        if (line.dno != 0)
+            commission::recomputeLine(session, kind, number, 1);
     }
     tx.commit();
     return {Status::Copied, number,

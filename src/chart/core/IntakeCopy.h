@@ -11,6 +11,8 @@
 // whole when the new estimate or commission key is held by another row.
 #pragma once
 
+#include "startup/core/Session.h"
+
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -38,7 +40,10 @@ struct IntakeCopyResult {
     bool copied() const { return status == Status::Copied; }
 };
 
-IntakeCopyResult copyIntake(db::Database& db, std::int32_t torCode, const CopyProposal& proposal,
+// The copied estimate and commission are recomputed inside the copy, so
+// their stored totals (withholding, and the discount of a commission whose
+// contract is agreed anew) are what the line calculator gives.
+IntakeCopyResult copyIntake(Session& session, std::int32_t torCode, const CopyProposal& proposal,
                             QDate workDate);
 
 } // namespace kadrelo::chart

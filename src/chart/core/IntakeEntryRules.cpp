@@ -73,8 +73,12 @@ IntakeEntry afterContentChosen(const Session& session, const IntakeEntry& entry,
     }
     const Currency advances = defaultAdvances(db, content);
     filled.advances = formatDisplay(advances, AmountPattern);
-    filled.retainer.clear();
-    filled.contract.clear();
+    // A stored intake keeps what was received and agreed: a retainer slip
+    // and the contract of its estimate and commission change only by typing.
+    if (!stored) {
+        filled.retainer.clear();
+        filled.contract.clear();
+    }
     const std::optional<Currency> total = sumOf({filled.fee, filled.tax, filled.advances});
     filled.total = total ? formatDisplay(*total, AmountPattern) : QString();
     return filled;

@@ -24,7 +24,9 @@ namespace kadrelo::chart {
 // on it (rounded half away from zero), its renewal interval and an empty
 // validity period; for a loaded intake the fee, tax and renewal fields
 // stay. Either way the advances become the content's default advances, the
-// total fee + tax + advances, and 着手金 and 請負額 are emptied.
+// total fee + tax + advances; 着手金 and 請負額 are emptied for a new intake
+// and kept for a loaded one (its retainer slip and contract change only by
+// typing).
 // The fields are filled only when the chosen content differs from
 // `filledFor`, the content they were last loaded or filled with (none for
 // a cleared entry): passing through the combo changes nothing, while a

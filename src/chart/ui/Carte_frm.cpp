@@ -524,7 +524,7 @@ void Carte_frm::copyHistoryRow(int row) {
         colourRow(grid, row, Qt::white);
         return;
     }
-    const IntakeCopyResult result = copyIntake(db(), m_shownClient, proposal, m_workDate);
+    const IntakeCopyResult result = copyIntake(app().session, m_shownClient, proposal, m_workDate);
     colourRow(grid, row, Qt::white);
     if (!result.message.isEmpty())
         ShowAlert(ui(), result.message);

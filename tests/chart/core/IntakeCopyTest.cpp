@@ -1,6 +1,7 @@
 // The copy of an intake with its estimate and commission from the history.
 #include "chart/core/IntakeCopy.h"
 #include "ChartFixture.h"
+#include "commission/core/LineRecompute.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(IntakeCopyTest, CopyMakesANewIntakeWithItsLinkedEstimateAndCommission) {
     addCase();
     const CopyProposal proposal = proposeCopy(db(), 10);
     EXPECT_EQ(proposal.question, u"受付No.10を43へコピーしますか"_s);
-    const IntakeCopyResult result = copyIntake(db(), Client, proposal, WorkDate);
+    const IntakeCopyResult result = copyIntake(session, Client, proposal, WorkDate);
     ASSERT_TRUE(result.copied());
     EXPECT_EQ(result.number, 43);
     EXPECT_EQ(result.message, u""_s);
@@ -73,14 +74,39 @@ TEST_F(IntakeCopyTest, CopyMakesANewIntakeWithItsLinkedEstimateAndCommission) {
     EXPECT_EQ(commission.field(u"MEda").toLong(), 1);
     EXPECT_EQ(commission.field(u"KosinN").toLong(), 5);
     EXPECT_EQ(commission.field(u"IraiGaku").toCurrency(), Currency());
-    // Not billed, not printed: the copy starts afresh, its numbers 0, not Null.
+    // Not billed, not printed: the copy starts afresh, its numbers 0, not
+    // Null; its totals are recomputed (10.21 % withheld on 50,000).
     EXPECT_EQ(commission.field(u"SeikyuHizuke"), db::Value());
     EXPECT_EQ(commission.field(u"SeiPrt"), db::Value(0));
-    EXPECT_EQ(commission.field(u"Gensen"), db::Value(0));
+    EXPECT_EQ(commission.field(u"Gensen").toCurrency(), yen(5105));
     // Nothing else is copied.
     for (const QString& table : {u"JTatekae"_s, u"UketukeBiko"_s, u"Dny"_s})
         EXPECT_EQ(count(table, 43), 0) << table.toStdString();
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Dny WHERE UDno = 43"_s).toLong(), 0);
+}
+
+// The source commission has a 5,000 discount under a 55,000 contract and a
+// qualification that withholds; the copy's contract is agreed anew, so it
+// owes 49,895 (fee and tax less 5,105 withheld), as a recompute of each
+// copied line stores it.
+TEST_F(IntakeCopyTest, CopiedLinesStoreTheTotalsTheirRecomputeGives) {
+    addCase();
+    db().execute(u"UPDATE Jutaku SET Hosyuu = ?, Zei = ?, IraiGaku = ?, Nebiki = ?, "
+                 u"NebikiZei = ?, Sikaku = 7"_s,
+                 {yen(50000), yen(5000), yen(55000), yen(-4545), yen(-455)});
+    ASSERT_TRUE(copyIntake(session, Client, proposeCopy(db(), 10), WorkDate).copied());
+    const QString totals = u"SELECT Hosyuu, Zei, Tatekae, Keihi, KZei, NZKeihi, Nebiki, "
+                           u"NebikiZei, Gensen FROM %1 WHERE Dno = 43 AND DEda = 1"_s;
+    for (const auto& [table, kind] : {std::pair{u"Mitumori"_s, commission::LineKind::Estimate},
+                                      std::pair{u"Jutaku"_s, commission::LineKind::Commission}}) {
+        SCOPED_TRACE(table.toStdString());
+        const QStringList copied = fixtures::queryRows(db(), totals.arg(table));
+        ASSERT_TRUE(commission::recomputeLine(session, kind, 43, 1));
+        EXPECT_EQ(fixtures::queryRows(db(), totals.arg(table)), copied);
+    }
+    const db::Recordset copy = line(u"Jutaku"_s, 43);
+    EXPECT_EQ(copy.field(u"Nebiki").toCurrency(), Currency());
+    EXPECT_EQ(copy.field(u"Gensen").toCurrency(), yen(5105)); // 10.21 % of 50,000
 }
 
 TEST_F(IntakeCopyTest, CopyWithoutEstimateLinksNothing) {
@@ -88,7 +114,7 @@ TEST_F(IntakeCopyTest, CopyWithoutEstimateLinksNothing) {
     addLine(u"Jutaku"_s, 10, 10);
     // An estimate that names the intake but is another client's is not its own.
     addLine(u"Mitumori"_s, 10, 10, OtherClient);
-    ASSERT_TRUE(copyIntake(db(), Client, proposeCopy(db(), 10), WorkDate).copied());
+    ASSERT_TRUE(copyIntake(session, Client, proposeCopy(db(), 10), WorkDate).copied());
     EXPECT_EQ(count(u"Mitumori"_s, 11), 0);
     EXPECT_EQ(line(u"Jutaku"_s, 11).field(u"MDno").toLong(), 0);
     EXPECT_EQ(line(u"Jutaku"_s, 11).field(u"MEda").toLong(), 0);
@@ -101,19 +127,19 @@ TEST_F(IntakeCopyTest, CopyTakesItsNumberInsideAndIsRefusedWholeOnAClash) {
     addIntake(43, OtherClient);
     addLine(u"Jutaku"_s, 44, 42, OtherClient);
     const QStringList before = fixtures::tableRows(db(), u"Uketuke"_s);
-    const IntakeCopyResult refused = copyIntake(db(), Client, proposal, WorkDate);
+    const IntakeCopyResult refused = copyIntake(session, Client, proposal, WorkDate);
     EXPECT_FALSE(refused.copied());
     EXPECT_EQ(refused.message, u"受託No 44 は既に使われています。"_s);
     EXPECT_EQ(fixtures::tableRows(db(), u"Uketuke"_s), before);
     EXPECT_EQ(count(u"Mitumori"_s, 44), 0);
 
     db().execute(u"DELETE FROM Jutaku WHERE Dno = 44"_s);
-    const IntakeCopyResult moved = copyIntake(db(), Client, proposal, WorkDate);
+    const IntakeCopyResult moved = copyIntake(session, Client, proposal, WorkDate);
     ASSERT_TRUE(moved.copied());
     EXPECT_EQ(moved.number, 44);
     EXPECT_EQ(moved.message, u"受付は、No.44で登録しました。"_s);
 
     // An intake of another client is not copied.
-    EXPECT_EQ(copyIntake(db(), OtherClient, proposeCopy(db(), 10), WorkDate).message,
+    EXPECT_EQ(copyIntake(session, OtherClient, proposeCopy(db(), 10), WorkDate).message,
               u"指定データは有りません。"_s);
 }

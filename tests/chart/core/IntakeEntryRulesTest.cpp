@@ -64,7 +64,9 @@ TEST_F(IntakeEntryRulesTest, ContentFillKeepsWhatItMustKeep) {
     const ContentKey shown{1, 12, 0};
     EXPECT_EQ(afterContentChosen(session, loaded, shown, true), loaded);
 
-    // Another content: fee, tax and renewal stay; advances and total follow it.
+    // Another content: fee, tax, renewal, 着手金 and 請負額 stay (the retainer
+    // slip and the contracts change only by typing); advances and total
+    // follow it.
     IntakeEntry changed = loaded;
     changed.contentItem = 1300;
     const IntakeEntry e = afterContentChosen(session, changed, shown, true);
@@ -74,8 +76,12 @@ TEST_F(IntakeEntryRulesTest, ContentFillKeepsWhatItMustKeep) {
     EXPECT_EQ(e.validFrom, u"2024/04/01"_s);
     EXPECT_EQ(e.advances, u"3,000"_s);
     EXPECT_EQ(e.total, u"4,106"_s);
-    EXPECT_EQ(e.retainer, u""_s);
-    EXPECT_EQ(e.contract, u""_s);
+    EXPECT_EQ(e.retainer, u"10,000"_s);
+    EXPECT_EQ(e.contract, u"50,000"_s);
+    // A new intake takes the content's figures and starts without them.
+    const IntakeEntry fresh = afterContentChosen(session, changed, shown, false);
+    EXPECT_EQ(fresh.retainer, u""_s);
+    EXPECT_EQ(fresh.contract, u""_s);
 
     // The same item number under another category is another content.
     db().execute(u"INSERT INTO Bunrui (Code, Namae, Disp) VALUES (2, '運送業', 1)"_s);
