@@ -120,15 +120,13 @@ void Carte_frm::mountIntakePanels() {
             return std::nullopt;
         return commission::IntakeLine{m_loaded->dno, 1, m_shownClient};
     };
-    const auto workDateText = [this] {
-        return m_screen.eNen->text() + u"/"_s + m_screen.eTuki->text() + u"/"_s +
-               m_screen.eHi->text();
-    };
+    // A first note proposes the intake's own date, as its date boxes hold it.
+    const auto intakeDateText = [this] { return m_fields->entry().dateText(); };
     const ui::TwipsSize page{14700, 2400};
     const ui::TwipsRect place{60, 60, 14580, 2280};
     ui::FormBuilder notesPage(*m_screen.pages[NotesTab], page);
     m_notes = notesPage.add(
-        new commission::IntakeNotesPanel(app(), intake, workDateText, m_screen.pages[NotesTab]),
+        new commission::IntakeNotesPanel(app(), intake, intakeDateText, m_screen.pages[NotesTab]),
         place);
     ui::FormBuilder documentsPage(*m_screen.pages[DocumentsTab], page);
     m_documents = documentsPage.add(

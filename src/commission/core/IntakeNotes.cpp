@@ -1,6 +1,7 @@
 #include "commission/core/IntakeNotes.h"
 
 #include "platform/text/Blanks.h"
+#include "startup/core/EmptyValues.h"
 #include "startup/core/FieldValue.h"
 #include "startup/core/Numbering.h"
 
@@ -19,11 +20,12 @@ IntakeNotesStore::IntakeNotesStore(db::Database& db, const IntakeLine& line)
     : m_db(db), m_line(line) {}
 
 std::int16_t IntakeNotesStore::saveNote(const IntakeNote& note, RowWrite mode) {
-    if (m_line.dno <= 0 || trimBlanks(note.text).isEmpty())
+    if (m_line.dno <= 0)
         return 0;
     db::Transaction tx(m_db);
     const std::int16_t meda = rowNumber(NoteTable, note.meda, mode);
-    const db::Value text = FieldVal(NoteTable, u"Biko", note.text);
+    // An erased text is stored as one blank, so erasing a note is saved.
+    const db::Value text = FieldVal(NoteTable, u"Biko", NzSpace(note.text));
     if (stored(NoteTable, meda)) {
         // A text that is no date leaves the stored date as it is.
         if (note.date)

@@ -47,8 +47,9 @@ class IntakeNotesStore {
 public:
     IntakeNotesStore(db::Database& db, const IntakeLine& line);
 
-    // Returns the MEda written; 0, and nothing written, for a blank text or
-    // path and for no intake (number 0).
+    // Returns the MEda written; 0, and nothing written, for no intake
+    // (number 0) and for a blank path. A blank note text is stored as one
+    // blank " ", so a note's text erased is saved erased.
     std::int16_t saveNote(const IntakeNote& note, RowWrite mode);
     std::int16_t saveDocument(const IntakeDocument& document, RowWrite mode);
     // Nothing happens for MEda 0 (a row never stored).

@@ -60,9 +60,11 @@ IntakeNotesPanel::IntakeNotesPanel(AppContext& app, IntakeSource source, DatePro
             placeEditor(row, DateCol);
     });
     // Leaving the editor writes the row under it; its text not entered is
-    // already gone.
+    // already gone. An input row passed through without a text is no note
+    // (a blank note is made by entering it).
     connect(m_editor, &ui::GridCellEditor::dismissed, this, [this](int row, int) {
-        if (!refilling() && row >= m_grid->fixedRows() && row < m_grid->rows() && !isMarked(row))
+        if (!refilling() && row >= m_grid->fixedRows() && row < m_grid->rows() && !isMarked(row) &&
+            !isEmptyInputRow(row))
             writeRow(row, RowWrite::Save);
     });
     connect(m_grid, &ui::Grid::cellClicked, this, &IntakeNotesPanel::cellClicked);
@@ -84,7 +86,8 @@ void IntakeNotesPanel::cellClicked(int row, int col) {
         const bool marked = !isMarked(row);
         m_grid->setTextMatrix(row, MarkCol, marked ? ui::EntryGrid::markText() : QString());
         if (!marked) {
-            writeRow(row, RowWrite::PutBack);
+            if (!isEmptyInputRow(row))
+                writeRow(row, RowWrite::PutBack);
             return;
         }
         const auto meda = static_cast<std::int16_t>(m_grid->textMatrix(row, NumberCol).toInt());
@@ -137,6 +140,11 @@ bool IntakeNotesPanel::writeRow(int row, RowWrite mode) {
     if (written != 0)
         m_grid->setTextMatrix(row, NumberCol, QString::number(written));
     return true;
+}
+
+bool IntakeNotesPanel::isEmptyInputRow(int row) const {
+    return m_grid->textMatrix(row, NumberCol).toInt() == 0 &&
+           trimBlanks(m_grid->textMatrix(row, TextCol)).isEmpty();
 }
 
 bool IntakeNotesPanel::isMarked(int row) const {

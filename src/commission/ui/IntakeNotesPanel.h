@@ -47,6 +47,9 @@ private:
     // on and the grid was read again instead.
     bool writeRow(int row, RowWrite mode);
     bool isMarked(int row) const;
+    // A row never stored whose text is blank: passing through it, or
+    // marking and unmarking it, makes no note.
+    bool isEmptyInputRow(int row) const;
 
     DateProposal m_firstDate;
     ui::Grid* m_grid = nullptr;

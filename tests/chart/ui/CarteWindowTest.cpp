@@ -139,6 +139,27 @@ TEST_F(CarteTest, TheNotesTabShowsTheStoredIntakeOnScreen) {
     EXPECT_EQ(notes->textMatrix(1, 3), u"電話あり"_s);
 }
 
+// The first note of an intake proposes the intake's own date, not the
+// chart's work date.
+TEST_F(CarteTest, TheFirstNoteProposesTheIntakesDate) {
+    addIntake(42, Client, u"2023-11-20"_s);
+    open();
+    enterClient(Client);
+    clickCell(1, IntakeNoColumn);
+    auto& tabs = *chart->screen().tabs;
+    tabs.setCurrentIndex(NotesTab);
+    settle();
+    auto* notes = chart->screen().pages[NotesTab]->findChild<ui::Grid*>(u"UBList"_s);
+    ASSERT_NE(notes, nullptr);
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, notes->cellRect(1, 2).center());
+    settle();
+    auto* editor = chart->screen().pages[NotesTab]->findChild<QLineEdit*>(u"ubtbox"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    press(*editor, Qt::Key_Return);
+    EXPECT_EQ(notes->textMatrix(1, 2), u"2023/11/20"_s);
+}
+
 } // namespace
 } // namespace kadrelo::chart::testing
 

@@ -1,5 +1,6 @@
-// The notes and documents of an intake line, row by row: numbering, what a
-// blank row or intake 0 writes (nothing), a stored date kept when the grid's
+// The notes and documents of an intake line, row by row: numbering, a
+// blank note stored as one blank, what a blank path or intake 0 writes
+// (nothing), a stored date kept when the grid's
 // text is no date, and a row put back where another row now stands.
 #include "commission/core/IntakeNotes.h"
 #include "support/SessionFixture.h"
@@ -31,11 +32,17 @@ IntakeNote note(std::int16_t meda, std::optional<QDate> date, const QString& tex
 
 } // namespace
 
-TEST_F(IntakeNotesTest, NotesAreNumberedFromOneAndBlankTextsAreNotWritten) {
+TEST_F(IntakeNotesTest, NotesAreNumberedFromOneAndBlankTextsAreStoredAsOneBlank) {
     IntakeNotesStore store(db(), intake);
     EXPECT_EQ(store.saveNote(note(0, QDate(2015, 3, 7), u"  初回相談  "_s), RowWrite::Save), 1);
-    EXPECT_EQ(store.saveNote(note(0, std::nullopt, u"   "_s), RowWrite::Save), 0);
-    EXPECT_EQ(store.saveNote(note(0, std::nullopt, u"書類受領"_s), RowWrite::Save), 2);
+    EXPECT_EQ(store.saveNote(note(0, std::nullopt, u"   "_s), RowWrite::Save), 2);
+    EXPECT_EQ(store.saveNote(note(0, std::nullopt, u"書類受領"_s), RowWrite::Save), 3);
+    EXPECT_EQ(value(u"SELECT Biko FROM UketukeBiko WHERE Dno = 40 AND MEda = 2"_s).toText(),
+              u" "_s);
+    // A note's text erased is saved erased; it does not come back.
+    EXPECT_EQ(store.saveNote(note(3, std::nullopt, QString()), RowWrite::Save), 3);
+    EXPECT_EQ(value(u"SELECT Biko FROM UketukeBiko WHERE Dno = 40 AND MEda = 3"_s).toText(),
+              u" "_s);
     // Another intake line numbers its own notes.
     EXPECT_EQ(IntakeNotesStore(db(), {41, 1, 15}).saveNote(note(0, {}, u"x"_s), RowWrite::Save), 1);
 
@@ -43,8 +50,8 @@ TEST_F(IntakeNotesTest, NotesAreNumberedFromOneAndBlankTextsAreNotWritten) {
               u"初回相談"_s);
     EXPECT_EQ(value(u"SELECT Hizuke FROM UketukeBiko WHERE Dno = 40 AND MEda = 1"_s).toDate(),
               QDate(2015, 3, 7));
-    EXPECT_TRUE(value(u"SELECT Hizuke FROM UketukeBiko WHERE Dno = 40 AND MEda = 2"_s).isNull());
-    EXPECT_EQ(value(u"SELECT TorCode FROM UketukeBiko WHERE Dno = 40 AND MEda = 2"_s).toLong(), 15);
+    EXPECT_TRUE(value(u"SELECT Hizuke FROM UketukeBiko WHERE Dno = 40 AND MEda = 3"_s).isNull());
+    EXPECT_EQ(value(u"SELECT TorCode FROM UketukeBiko WHERE Dno = 40 AND MEda = 3"_s).toLong(), 15);
 }
 
 TEST_F(IntakeNotesTest, ANoteWithoutADateKeepsItsStoredDate) {

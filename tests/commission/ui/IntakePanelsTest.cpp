@@ -111,6 +111,31 @@ TEST_F(IntakeNotesPanelTest, TheFirstNoteTakesNumberOneAndEmptyDatesAreProposed)
     EXPECT_EQ(count(u"UketukeBiko"_s), 1);
 }
 
+// The chart, the commission and the estimate windows share this panel: a
+// note's text erased and entered is stored as one blank and stays erased,
+// and a blank new note entered is stored the same way.
+TEST_F(IntakeNotesPanelTest, AnErasedTextIsSavedAndABlankNoteIsStored) {
+    db().execute(u"INSERT INTO UketukeBiko (Dno, Eda, MEda, TorCode, Hizuke, Biko) "
+                 u"VALUES (40, 1, 1, 15, '2015-03-01', '電話あり')"_s);
+    panel->reload();
+    ui::Grid& grid = panel->grid();
+    ASSERT_EQ(grid.textMatrix(1, IntakeNotesPanel::TextCol), u"電話あり"_s);
+    click(grid, 1, IntakeNotesPanel::TextCol);
+    ASSERT_TRUE(editorOn(1, IntakeNotesPanel::TextCol));
+    enter(QString());
+    EXPECT_EQ(value(u"SELECT Biko FROM UketukeBiko WHERE MEda = 1"_s).toText(), u" "_s);
+
+    ASSERT_TRUE(editorOn(2, IntakeNotesPanel::DateCol));
+    enter(QString()); // the date above
+    enter(QString()); // no text
+    EXPECT_EQ(value(u"SELECT Biko FROM UketukeBiko WHERE MEda = 2"_s).toText(), u" "_s);
+    // The next input row, passed through and left, is no note.
+    editor().dismiss();
+    EXPECT_EQ(count(u"UketukeBiko"_s), 2);
+    panel->reload();
+    EXPECT_EQ(grid.textMatrix(1, IntakeNotesPanel::TextCol), QString());
+}
+
 TEST_F(IntakeNotesPanelTest, NoNoteIsWrittenOnceTheWindowShowsNoLine) {
     ui::Grid& grid = panel->grid();
     click(grid, 1, IntakeNotesPanel::TextCol);
