@@ -72,8 +72,12 @@ deadlines::KosinCaseRequest caseRequest(const db::Database& db, std::int32_t tor
     request.code = content.code;
     request.kind = MarkedContentKind;
     request.date = date;
-    request.sikaku =
-        static_cast<std::int16_t>(db.scalar(u"SELECT MIN(Code) FROM Tantou"_s).toLong());
+    // A qualification that withholds 10.21 % of the fee (category 6), so the
+    // stored withholding is part of what the checks compare.
+    request.sikaku = static_cast<std::int16_t>(
+        db.scalar(u"SELECT COALESCE((SELECT MIN(Code) FROM Tantou WHERE Kubun = 6), "
+                  u"(SELECT MIN(Code) FROM Tantou))"_s)
+            .toLong());
     request.years = years;
     request.months = months;
     return request;

@@ -1,5 +1,6 @@
 #include "deadlines/core/KosinCase.h"
 
+#include "commission/core/LineRecompute.h"
 #include "startup/core/DateHelpers.h"
 #include "startup/core/MasterLookups.h"
 #include "startup/core/Numbering.h"
@@ -85,6 +86,9 @@ KosinCaseResult CreateKosinCase(Session& session, const KosinCaseRequest& reques
     if (commissionTaken(db, dno))
         return {0, 0, u"受託No %1 は既に使われています。"_s.arg(dno)};
     insertCommission(db, dno, request, amounts, end);
+    // Its stored totals (withholding above all) are what the line
+    // calculator gives, as for every line made.
+    commission::recomputeLine(session, commission::LineKind::Commission, dno, 1);
     tx.commit();
     return {dno, dno, {}};
 }

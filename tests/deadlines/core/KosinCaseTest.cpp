@@ -4,7 +4,9 @@
 // leaves no row.
 #include "deadlines/core/KosinCase.h"
 
+#include "commission/core/LineRecompute.h"
 #include "platform/db/DbError.h"
+#include "startup/core/SeedMasters.h"
 #include "support/SessionFixture.h"
 #include "support/TableRows.h"
 
@@ -77,6 +79,24 @@ TEST_F(KosinCaseTest, WritesTheNextTermUnderTheNewIntakesOwnNumber) {
         (QStringList{u"1|1|1|11|証紙|1000"_s, u"1|1|2|12|手数料|2000"_s, u"1|1|4|14|郵送|400"_s}));
     EXPECT_EQ(rowsOf(u"Carte"_s, u"Dno, TorCode, Hizuke"_s, u"1"_s),
               QStringList{u"121|7|2015-04-01"_s});
+}
+
+// Under a qualification that withholds, the new commission stores the
+// withholding and the totals the line calculator gives.
+TEST_F(KosinCaseTest, TheNewCommissionStoresWhatItsRecomputeGives) {
+    SeedMasters(db());
+    KosinCaseRequest withholding = request(QDate(2015, 4, 1));
+    withholding.sikaku = 7;
+    const KosinCaseResult result = CreateKosinCase(session.session, withholding);
+    ASSERT_TRUE(result.created());
+    const QString totals = u"SELECT Hosyuu, Zei, Tatekae, Keihi, KZei, NZKeihi, Nebiki, "
+                           u"NebikiZei, Gensen FROM Jutaku WHERE Dno = 121"_s;
+    const QStringList created = fixtures::queryRows(db(), totals);
+    ASSERT_TRUE(
+        commission::recomputeLine(session.session, commission::LineKind::Commission, 121, 1));
+    EXPECT_EQ(fixtures::queryRows(db(), totals), created);
+    EXPECT_EQ(db().scalar(u"SELECT Gensen FROM Jutaku WHERE Dno = 121"_s).toCurrency(),
+              Currency::fromYen(1260)); // 10.21 % of 12,345, cut to whole yen
 }
 
 TEST_F(KosinCaseTest, ACommissionAlreadyUnderTheNumberRefusesAndWritesNothing) {
