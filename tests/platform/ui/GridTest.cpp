@@ -7,7 +7,6 @@
 #include "platform/ui/TwipsGeometry.h"
 #include "support/WidgetTestApp.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -409,7 +408,10 @@ TEST_F(GridTest, WithoutAFixedRowRowZeroIsData) {
     EXPECT_EQ(grid.clipText(), u"1\t\r\n2\t\r\n"_s);
 }
 
-TEST_F(GridTest, HundredThousandRowsFillWellUnderASecond) {
+// A large fill is one step for the view (one reset, no row-by-row
+// inserts), which is what keeps it quick; its speed is measured by the
+// benchmarks, never timed here.
+TEST_F(GridTest, HundredThousandRowsFillInOneStep) {
     Grid grid;
     fill(grid,
          {{u"コード"_s, 800},
@@ -423,22 +425,21 @@ TEST_F(GridTest, HundredThousandRowsFillWellUnderASecond) {
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
-    QElapsedTimer timer;
-    timer.start();
     std::vector<QStringList> rows;
     rows.reserve(100000);
     for (int i = 0; i < 100000; ++i) {
         rows.push_back({QString::number(i), u"株式会社山田商事"_s, u"15/04/01"_s,
                         QString::number(i * 100), u"1"_s, QString::number(i)});
     }
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(grid.model(), &QAbstractItemModel::modelReset);
     grid.setDataRows(std::move(rows));
     QCoreApplication::processEvents();
     grid.viewport()->repaint();
-    const qint64 elapsed = timer.elapsed();
 
     EXPECT_EQ(grid.rows(), 100001);
     EXPECT_EQ(grid.textMatrix(100000, 0), u"99999"_s);
-    EXPECT_LT(elapsed, 1000) << "fill took " << elapsed << " ms";
+    EXPECT_LE(inserted.count() + reset.count(), 1);
 }
 
 } // namespace
