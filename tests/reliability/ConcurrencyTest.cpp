@@ -46,6 +46,8 @@ const std::vector<AddingPath>& addingPaths() {
         // Each round's intake; some rounds delete their slip again.
         {u"slip"_s, u"Uketuke"_s, u"Dno"_s, 2},
         {u"renewal-case"_s, u"Jutaku"_s, u"Dno"_s, 1},
+        // Processes renewing the same listed lines: one follow-on case each.
+        {u"renewal-listed"_s, u"Jutaku"_s, u"Dno"_s, 1},
         {u"case-payments"_s, u"Dny"_s, u"Dno"_s, 1},
     };
     return paths;
@@ -116,7 +118,12 @@ TEST_P(ConcurrencyTest, NoRowIsLostDuplicatedOrMisreported) {
     ASSERT_TRUE(root.isValid());
     const QString folder = copyOffice(root);
     ASSERT_NO_FATAL_FAILURE(prepare(folder, path));
-    const std::int64_t before = distinctNumbers(baseOffice(), adding);
+    // Counted on the prepared copy: a path's preparation may add records.
+    const std::int64_t before = [&] {
+        Session prepared;
+        openAsProgram(prepared, folder);
+        return distinctNumbers(prepared.db(), adding);
+    }();
 
     std::vector<ChildRequest> requests;
     for (int p = 1; p <= processes; ++p)

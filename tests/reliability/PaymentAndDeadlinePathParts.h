@@ -6,11 +6,12 @@
 
 namespace kadrelo::reliability {
 
-SavePath slipPath();        // SlipPaths.cpp
-SavePath casePaymentPath(); // SlipPaths.cpp
-SavePath kosinCasePath();   // RenewalPaths.cpp
-SavePath renewalPath();     // RenewalPaths.cpp
-SavePath dateSavePath();    // DateSavePath.cpp
-SavePath printMarkPath();   // PrintMarkPath.cpp
+SavePath slipPath();          // SlipPaths.cpp
+SavePath casePaymentPath();   // SlipPaths.cpp
+SavePath kosinCasePath();     // RenewalPaths.cpp
+SavePath renewalPath();       // RenewalPaths.cpp
+SavePath listedRenewalPath(); // RenewalPaths.cpp
+SavePath dateSavePath();      // DateSavePath.cpp
+SavePath printMarkPath();     // PrintMarkPath.cpp
 
 } // namespace kadrelo::reliability

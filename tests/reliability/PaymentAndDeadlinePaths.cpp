@@ -3,8 +3,8 @@
 namespace kadrelo::reliability {
 
 std::vector<SavePath> paymentAndDeadlinePaths() {
-    return {slipPath(),    casePaymentPath(), kosinCasePath(),
-            renewalPath(), dateSavePath(),    printMarkPath()};
+    return {slipPath(),     casePaymentPath(), kosinCasePath(),    renewalPath(),
+            dateSavePath(), printMarkPath(),   listedRenewalPath()};
 }
 
 } // namespace kadrelo::reliability

@@ -13,6 +13,7 @@
 #include "deadlines/core/KosinCase.h"
 #include "deadlines/core/KosinList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,9 @@ namespace {
 
 const QString KosinCaseClient = u"信頼性試験 更新案件"_s;
 const QString RenewalClient = u"信頼性試験 更新日"_s;
+const QString ListedClient = u"信頼性試験 更新一覧"_s;
+// The due lines every process lists before any of them is renewed.
+constexpr int ListedLines = 40;
 
 // Terms of one to three years, or six months, by round.
 deadlines::KosinCaseRequest requestFor(const db::Database& db, std::int32_t client, int round) {
@@ -121,6 +125,7 @@ deadlines::RenewalOutcome::Kind saveMark(Session& session, std::int32_t dno, con
                                          int round) {
     const db::Database& db = session.db();
     deadlines::RenewalWrite row{.dno = dno,
+                                .listedState = deadlines::storedRenewalState(db, dno),
                                 .mark = mark,
                                 .date = roundDate(round),
                                 .next = requestFor(db, markedClient(db, RenewalClient), round)};
@@ -167,7 +172,70 @@ QStringList checkRenewals(db::Database& db, const QStringList& receipts) {
     return problems;
 }
 
+// ---- renewals saved from lists made before any of them was saved: several
+// windows (or copies of the program) list the same due lines, and each
+// line gets one follow-on case whoever saves first
+
+void prepareListedRenewals(Session& session) {
+    ensureMarkedContent(session.db());
+    const std::int32_t client = addMarkedClient(session.db(), ListedClient, 31);
+    for (int line = 1; line <= ListedLines; ++line) {
+        if (!deadlines::CreateKosinCase(session, requestFor(session.db(), client, line)).created())
+            throw std::runtime_error("a listed line was refused");
+    }
+}
+
+// The round renews its line as a list made before any renewal showed it
+// (no renewal date); a line another process renewed first is skipped.
+QString listedRenewalRound(Session& session, int round) {
+    const db::Database& db = session.db();
+    const std::int32_t client = markedClient(db, ListedClient);
+    const std::int32_t line =
+        commissionsOf(db, client).at(static_cast<std::size_t>((round - 1) % ListedLines));
+    deadlines::RenewalWrite row{.dno = line,
+                                .listedState = QString(),
+                                .mark = deadlines::ChosenMark,
+                                .date = roundDate(round),
+                                .next = requestFor(db, client, round)};
+    const deadlines::RenewalOutcome outcome = deadlines::saveRenewal(session, row);
+    switch (outcome.kind) {
+    case deadlines::RenewalOutcome::Renewed:
+        return receiptOf(round, {QString::number(outcome.created.commissionDno)});
+    case deadlines::RenewalOutcome::Stale:
+        return receiptOf(round, {u"0"_s});
+    default:
+        throw std::runtime_error("a listed renewal was neither saved nor skipped");
+    }
+}
+
+QStringList checkListedRenewals(db::Database& db, const QStringList& receipts) {
+    const std::int32_t client = markedClient(db, ListedClient);
+    QStringList problems = clientCaseProblems(db, client);
+    const std::vector<std::int32_t> cases = commissionsOf(db, client);
+    const auto renewed = db.scalar(u"SELECT COUNT(*) FROM Jutaku WHERE TorCode = ? AND DEda = 1"
+                                   u" AND KosinHizuke IS NOT NULL AND Dno <= ?"_s,
+                                   {client, cases.at(static_cast<std::size_t>(ListedLines - 1))})
+                             .toLong();
+    // One follow-on case per renewed line, never two.
+    if (static_cast<std::int64_t>(cases.size()) != ListedLines + renewed)
+        problems << u"更新した %1 行に %2 件の更新案件があります"_s.arg(renewed).arg(
+            static_cast<std::int64_t>(cases.size()) - ListedLines);
+    for (const auto& [round, made] : receiptsByRound(receipts)) {
+        const std::int32_t dno = made.value(0).toInt();
+        if (dno != 0 && std::find(cases.begin(), cases.end(), dno) == cases.end())
+            problems << u"回 %1 の更新案件 %2 がありません"_s.arg(round).arg(dno);
+    }
+    return problems;
+}
+
 } // namespace
+
+SavePath listedRenewalPath() {
+    return {.name = u"renewal-listed"_s,
+            .prepare = prepareListedRenewals,
+            .saveRound = listedRenewalRound,
+            .check = checkListedRenewals};
+}
 
 SavePath kosinCasePath() {
     return {.name = u"renewal-case"_s,

@@ -16,7 +16,27 @@ QString intervalText(const DateLine& line) {
     return {};
 }
 
+// A line's renewal state as the list keeps it: "-1" declined, else the
+// renewal date stored ("" none).
+QString renewalState(bool declined, QDate kosinHizuke) {
+    if (declined)
+        return u"-1"_s;
+    return kosinHizuke.isValid() ? kosinHizuke.toString(Qt::ISODate) : QString();
+}
+
 } // namespace
+
+QString storedRenewalState(const db::Database& db, std::int32_t dno) {
+    const db::Recordset rs =
+        db.query(u"SELECT KosinFlag, KosinHizuke FROM Jutaku WHERE Dno = ? AND DEda = 1"_s, {dno});
+    if (rs.eof())
+        return u"gone"_s; // no list shows a line that is not stored
+    return renewalState(rs.field(0).toLong() == -1, rs.field(1).toDate());
+}
+
+QString staleRenewalMessage(std::int32_t dno) {
+    return u"受託No.%1は他で更新日が変更されたため保存しませんでした。"_s.arg(dno);
+}
 
 lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter) {
     DateLineQuery query;
@@ -48,6 +68,7 @@ lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter)
         row.set(SikakuColumn, QString::number(line.sikaku));
         row.set(YearsColumn, QString::number(line.kosinN));
         row.set(MonthsColumn, QString::number(line.kosinT));
+        row.set(ListedStateColumn, renewalState(line.declined, line.kosinHizuke));
         row.appendTo(rows);
     }
     return rows;
@@ -83,23 +104,29 @@ const std::vector<MarkRule>& renewalMarkRules() {
 
 RenewalOutcome saveRenewal(Session& session, const RenewalWrite& row) {
     db::Database& db = session.db();
-    const QString update =
-        u"UPDATE Jutaku SET KosinHizuke = ?, KosinFlag = ? WHERE Dno = ? AND DEda = 1"_s;
-    if (row.mark == DeclinedMark) {
-        db.execute(update, {db::Value(), -1, row.dno});
-        return {RenewalOutcome::Declined, {}};
-    }
-    if (row.mark != ChosenMark || !row.date)
+    const bool declines = row.mark == DeclinedMark;
+    if (!declines && (row.mark != ChosenMark || !row.date))
         return {};
     db::Transaction tx(db);
+    if (storedRenewalState(db, row.dno) != row.listedState) {
+        tx.commit(); // nothing written
+        return {RenewalOutcome::Stale, {}, {}};
+    }
+    const QString update =
+        u"UPDATE Jutaku SET KosinHizuke = ?, KosinFlag = ? WHERE Dno = ? AND DEda = 1"_s;
+    if (declines) {
+        db.execute(update, {db::Value(), -1, row.dno});
+        tx.commit();
+        return {RenewalOutcome::Declined, {}, renewalState(true, {})};
+    }
     db.execute(update, {*row.date, 0, row.dno});
     KosinCaseRequest next = row.next;
     next.date = *row.date;
     const KosinCaseResult created = CreateKosinCase(session, next);
     if (!created.created())
-        return {RenewalOutcome::Refused, created};
+        return {RenewalOutcome::Refused, created, {}};
     tx.commit();
-    return {RenewalOutcome::Renewed, created};
+    return {RenewalOutcome::Renewed, created, renewalState(false, *row.date)};
 }
 
 } // namespace kadrelo::deadlines

@@ -30,6 +30,7 @@ enum RenewalColumn {
     SikakuColumn = RenewalKeyColumn + 4,
     YearsColumn,
     MonthsColumn,
+    ListedStateColumn, // the line's renewal state when listed (see saveRenewal)
     RenewalColumnCount
 };
 
@@ -45,6 +46,13 @@ struct RenewalFilter {
 
 lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter);
 
+// "受託No.{n}は他で更新日が変更されたため保存しませんでした。"
+QString staleRenewalMessage(std::int32_t dno);
+
+// The line's renewal state as stored now, in the form the list keeps in
+// ListedStateColumn: "-1" declined, else its renewal date ("" none).
+QString storedRenewalState(const db::Database& db, std::int32_t dno);
+
 // The period's boxes in order: start year, month, day, end year, month,
 // day. Whether the box `box` refuses its value on leaving: a year below 0,
 // a month outside 1 to 12, a start day that with the start year and month
@@ -56,20 +64,28 @@ const std::vector<MarkRule>& renewalMarkRules();
 
 struct RenewalWrite {
     std::int32_t dno = 0;
+    QString listedState; // the ListedStateColumn of its row
     QString mark;
     std::optional<QDate> date; // the 更新日 cell's date
     KosinCaseRequest next;     // the line's client, business and interval
 };
 
 struct RenewalOutcome {
-    enum Kind { Skipped, Renewed, Declined, Refused } kind = Skipped;
+    // Stale: another window changed the line's renewal state since it was
+    // listed; nothing written.
+    enum Kind { Skipped, Renewed, Declined, Refused, Stale } kind = Skipped;
     KosinCaseResult created; // the new numbers, or why nothing was written
+    QString state;           // Renewed, Declined: the state now stored
 };
 
 // "○" with a date: KosinFlag 0, KosinHizuke and the next term's case;
-// "×": KosinHizuke Null, KosinFlag -1; other rows: nothing. All of one row
-// or none of it is written; a database error throws, having written
-// nothing of the row.
+// "×": KosinHizuke Null, KosinFlag -1; other rows: nothing. Either is
+// written only while the line's stored state (KosinHizuke, KosinFlag) is
+// still the one listed, read inside the row's transaction, so two windows
+// listing the same line never renew it twice, and a decline saved from an
+// older list never clears a renewal made meanwhile. All of one row or
+// none of it is written; a database error throws, having written nothing
+// of the row.
 RenewalOutcome saveRenewal(Session& session, const RenewalWrite& row);
 
 } // namespace kadrelo::deadlines

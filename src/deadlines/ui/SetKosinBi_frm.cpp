@@ -74,6 +74,7 @@ DateWindowDesign design() {
         hiddenColumn(u"sikaku"_s),
         hiddenColumn(u"kosinn"_s),
         hiddenColumn(u"kosint"_s),
+        hiddenColumn(u"listed"_s),
     };
     d.combos = {lists::ComboVariant::Frame, false, false, true};
     d.xColumn = KosinColumn;
@@ -230,6 +231,7 @@ void SetKosinBi_frm::editorUp(int row) {
 RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
     RenewalWrite write;
     write.dno = cellNumber(row, DnoColumn);
+    write.listedState = list().textMatrix(row, ListedStateColumn);
     write.mark = list().textMatrix(row, MarkColumn);
     write.date = cellDate(row, KosinColumn);
     KosinCaseRequest& next = write.next;
@@ -245,6 +247,7 @@ RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
 
 bool SetKosinBi_frm::saveRows() {
     m_editor.box().dismiss();
+    m_staleRows.clear();
     for (int row = 1; row < list().rows(); ++row) {
         const RenewalWrite write = rowWrite(row);
         const QString failed =
@@ -256,10 +259,20 @@ bool SetKosinBi_frm::saveRows() {
             ShowAlert(app().ui, failed + u'\n' + outcome.created.refusal);
             return false;
         }
+        if (outcome.kind == RenewalOutcome::Stale)
+            m_staleRows << staleRenewalMessage(write.dno);
         if (outcome.kind == RenewalOutcome::Renewed)
             showRenewed(row, outcome.created);
+        // The row now lists the state it stored, so saving again is no conflict.
+        if (!outcome.state.isNull())
+            list().setTextMatrix(row, ListedStateColumn, outcome.state);
     }
     return true;
+}
+
+// "保存しました。", or the rows another window changed meanwhile, one a line.
+void SetKosinBi_frm::tellSaved() {
+    ShowAlert(app().ui, m_staleRows.isEmpty() ? u"保存しました。"_s : m_staleRows.join(u'\n'));
 }
 
 void SetKosinBi_frm::showRenewed(int row, const KosinCaseResult& created) {
@@ -271,13 +284,13 @@ void SetKosinBi_frm::showRenewed(int row, const KosinCaseResult& created) {
 
 void SetKosinBi_frm::Save() {
     if (saveRows())
-        ShowAlert(app().ui, u"保存しました。"_s);
+        tellSaved();
 }
 
 void SetKosinBi_frm::onF10() {
     if (!saveRows())
         return;
-    ShowAlert(app().ui, u"保存しました。"_s);
+    tellSaved();
     ClearScreen();
 }
 

@@ -10,6 +10,8 @@
 // clients to address labels.
 #pragma once
 
+#include <QStringList>
+
 #include "deadlines/core/KosinList.h"
 #include "deadlines/ui/DateCellEditor.h"
 #include "deadlines/ui/DateWindow.h"
@@ -62,12 +64,15 @@ private:
     // were not saved.
     bool saveRows();
     void showRenewed(int row, const deadlines::KosinCaseResult& created);
+    void tellSaved();
     deadlines::RenewalWrite rowWrite(int row) const;
     void KosinDM();
 
     QComboBox* m_months = nullptr;
     QPushButton* m_labels = nullptr;
     deadlines::DateCellEditor m_editor;
+    // The rows the last save skipped because another window changed them.
+    QStringList m_staleRows;
 };
 
 } // namespace kadrelo

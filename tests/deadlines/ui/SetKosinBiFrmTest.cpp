@@ -284,6 +284,43 @@ TEST_F(SetKosinBiFrmTest, AButtonSaveRenewsTheLineAndCreatesTheNextTermOnce) {
     EXPECT_EQ(app.opener.calls, expected);
 }
 
+// Another window (or another copy of the program) renews the listed line
+// first: this window's save skips it and says so, and a decline saved from
+// the same old list never clears that renewal.
+TEST_F(SetKosinBiFrmTest, TwoWindowsNeverRenewTheSameListedLineTwice) {
+    line(100, u"2024-03-31"_s);
+    line(101, u"2024-04-01"_s);
+    setPeriod(u"2024"_s, u"4"_s, u"1"_s);
+    show();
+    window.screen().setDate->click();
+    RenewalWrite elsewhere;
+    elsewhere.dno = 100;
+    elsewhere.mark = ChosenMark;
+    elsewhere.date = QDate(2024, 4, 2);
+    elsewhere.next = {7, 1, 2, 1, {}, 3, 3, 0};
+    ASSERT_EQ(saveRenewal(app.session, elsewhere).kind, RenewalOutcome::Renewed);
+
+    save();
+    EXPECT_EQ(alerts(),
+              QStringList{u"受託No.100は他で更新日が変更されたため保存しませんでした。"_s});
+    EXPECT_EQ(rows(u"Jutaku"_s, u"Dno, KosinFlag, KosinHizuke"_s, u"Dno IN (100, 101)"_s),
+              (QStringList{u"100|0|2024-04-02"_s, u"101|0|2024-04-02"_s}));
+    EXPECT_EQ(rows(u"Jutaku"_s, u"Dno, UDno"_s, u"Dno > 118 ORDER BY Dno"_s),
+              (QStringList{u"121|121"_s, u"122|122"_s}))
+        << "one follow-on case per line";
+
+    // The same old list declining line 100 clears nothing.
+    window.list().setTextMatrix(1, MarkColumn, DeclinedMark);
+    save();
+    EXPECT_EQ(rows(u"Jutaku"_s, u"KosinFlag, KosinHizuke"_s, u"Dno = 100"_s),
+              QStringList{u"0|2024-04-02"_s});
+    // A row this window saved is saved again without a conflict.
+    window.list().setTextMatrix(2, MarkColumn, DeclinedMark);
+    save();
+    EXPECT_EQ(rows(u"Jutaku"_s, u"KosinFlag, KosinHizuke"_s, u"Dno = 101"_s),
+              QStringList{u"-1|"_s});
+}
+
 TEST_F(SetKosinBiFrmTest, TheTermEndFollowsTheInterval) {
     struct Case {
         int years;
