@@ -160,6 +160,18 @@ std::int16_t LineRows::writeExpense(ExpenseRow row, Write mode) {
     return eda;
 }
 
+void LineRows::retaxExpenses(std::int32_t dno, std::int16_t deda, Rate rate) {
+    db::Database& db = m_session.db();
+    const std::int16_t line = m_traits.addressedLine(deda);
+    db::Transaction tx(db);
+    for (const ExpenseRow& row : expenses(dno, line)) {
+        db.execute(u"UPDATE %1 SET Zei = ? WHERE Dno = ? AND DEda = ? AND Eda = ?"_s.arg(
+                       m_traits.expenseTable),
+                   {expenseRowTax(row.amount, row.zeiFlag, rate), dno, line, row.eda});
+    }
+    tx.commit();
+}
+
 bool LineRows::needsFreshEda(const QString& table, std::int32_t dno, std::int16_t deda,
                              std::int16_t eda, Write mode) const {
     return eda == 0 || (mode == Write::Restore && rowExists(m_session.db(), table, dno, deda, eda));

@@ -75,6 +75,10 @@ public:
     // Nothing happens for Eda 0 (a row never stored).
     void deleteAdvance(std::int32_t dno, std::int16_t deda, std::int16_t eda);
     void deleteExpense(std::int32_t dno, std::int16_t deda, std::int16_t eda);
+    // Sets every expense row's tax from its amount and class at `rate`, the
+    // rate of the line's new date; the caller stores the line's totals in
+    // the same transaction.
+    void retaxExpenses(std::int32_t dno, std::int16_t deda, Rate rate);
 
 private:
     enum class Write { Save, Restore };

@@ -413,12 +413,20 @@ void LineEntryWindow::cmdUTuika_Click() {
     }
     if (m_shownDEda == 0 || !lineTakesEdits())
         return;
-    // The rate of the date being applied, as the stored line will carry it.
-    if (const std::optional<QDate> date = parseTypedDate(typedDateText()))
+    // The rate of the date being applied, as the stored line will carry it;
+    // its expense rows take their tax at that rate in the line's save.
+    const std::optional<QDate> date = parseTypedDate(typedDateText());
+    if (date)
         m_zeiritu = rateForLineDate(app().session, *date);
-    loadRows(number(), m_shownDEda);
-    applyLineChoice(m_shownDEda);
-    CalcTotals();
+    runStep([&] {
+        db::Transaction tx(db());
+        if (date)
+            LineRows(app().session, m_kind).retaxExpenses(number(), m_shownDEda, m_zeiritu);
+        loadRows(number(), m_shownDEda);
+        applyLineChoice(m_shownDEda);
+        CalcTotals();
+        tx.commit();
+    });
     showListAmounts(lineOnScreen().amounts);
 }
 

@@ -1,5 +1,7 @@
 #include "JutakuFrmFixture.h"
 
+#include "commission/core/LineRecompute.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -131,6 +133,36 @@ TEST_F(JutakuFrmTest, TaxProposalTakesTheTypedDateAndChangeStoresAtTheAppliedRat
     EXPECT_EQ(stored(u"NebikiZei"_s, 130).toCurrency(), yen(61));
     EXPECT_EQ(stored(u"Nebiki"_s, 130).toCurrency(), yen(620));
     EXPECT_EQ(text(GrandTotalBox), u"13,000"_s);
+}
+
+// 変更 moving the line across the tax change date re-taxes its stored
+// expense rows at the new rate with the line, both directions.
+TEST_F(JutakuFrmTest, ExpenseRowsFollowTheRateOfTheAppliedDate) {
+    addCommission(130, 6, u"2019-09-30"_s);
+    db().execute(u"INSERT INTO JKeihi (Dno, DEda, Eda, KeihiCode, Namae, Gaku, ZeiFlag, Zei) "
+                 u"VALUES (130, 1, 1, 1, '交通費', ?, 1, ?), (130, 1, 2, 2, '郵送料', ?, 2, 0)"_s,
+                 {yen(20000), yen(1600), yen(3000)});
+    open();
+    window->init(0);
+    struct Case {
+        const char* name;
+        QString month, day;
+        std::int64_t rowTax;
+    };
+    for (const Case& c :
+         {Case{"into 10 %", u"10"_s, u"1"_s, 2000}, Case{"back to 8 %", u"9"_s, u"30"_s, 1600}}) {
+        SCOPED_TRACE(c.name);
+        type(MonthBox, c.month);
+        type(DayBox, c.day);
+        window->screen().cmdUTuika->click();
+        EXPECT_EQ(db().scalar(u"SELECT Zei FROM JKeihi WHERE Dno = 130 AND Eda = 1"_s).toCurrency(),
+                  yen(c.rowTax));
+        EXPECT_EQ(db().scalar(u"SELECT Zei FROM JKeihi WHERE Dno = 130 AND Eda = 2"_s).toCurrency(),
+                  Currency());
+        EXPECT_EQ(stored(u"KZei"_s, 130).toCurrency(), yen(c.rowTax));
+        EXPECT_TRUE(commission::recomputeLine(f.session, commission::LineKind::Commission, 130, 1));
+        EXPECT_EQ(stored(u"KZei"_s, 130).toCurrency(), yen(c.rowTax));
+    }
 }
 
 TEST_F(JutakuFrmTest, TheDateIsTypedBeforeTheAmounts) {
