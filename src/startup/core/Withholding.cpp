@@ -17,10 +17,12 @@ constexpr Rate TwentyPointFortyTwo = Rate::fromRaw(2042);
 constexpr Currency BandThreshold = Currency::fromYen(1'000'000);
 constexpr Currency BasicDeduction = Currency::fromYen(10'000);
 
-Currency overBand(Currency fee, Rate rate, Currency subtracted) {
-    if (fee < BandThreshold)
-        return {};
-    return (fee * rate).truncate() - subtracted;
+// The law's two bands: up to 1 000 000 yen the lower rate, above it twice
+// the rate less what makes the bands meet at 1 000 000 yen.
+Currency banded(Currency fee, Rate lower, Rate upper, Currency subtracted) {
+    if (fee <= BandThreshold)
+        return (fee * lower).truncate();
+    return (fee * upper).truncate() - subtracted;
 }
 
 Currency rawWithholding(std::int16_t gensenKubun, Currency fee) {
@@ -28,13 +30,13 @@ Currency rawWithholding(std::int16_t gensenKubun, Currency fee) {
     case 2:
         return (fee * TenPercent).truncate();
     case 3:
-        return overBand(fee, TwentyPercent, Currency::fromYen(100'000));
+        return banded(fee, TenPercent, TwentyPercent, Currency::fromYen(100'000));
     case 4:
         return ((fee - BasicDeduction) * TenPercent).truncate();
     case 6:
         return (fee * TenPointTwentyOne).truncate();
     case 7:
-        return overBand(fee, TwentyPointFortyTwo, Currency::fromYen(102'100));
+        return banded(fee, TenPointTwentyOne, TwentyPointFortyTwo, Currency::fromYen(102'100));
     case 8:
         return ((fee - BasicDeduction) * TenPointTwentyOne).truncate();
     default:

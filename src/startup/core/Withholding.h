@@ -14,13 +14,16 @@ namespace kadrelo {
 
 // The withholding of `fee` under category `gensenKubun`, cut toward zero to
 // whole yen and never below 0:
-//   2: F × 10 %          3: F × 20 % − 100 000, from 1 000 000 yen
+//   2: F × 10 %
+//   3: F × 10 % up to 1 000 000 yen, above it F × 20 % − 100 000
 //   4: (F − 10 000) × 10 %
-//   6: F × 10.21 %       7: F × 20.42 % − 102 100, from 1 000 000 yen
+//   6: F × 10.21 %
+//   7: F × 10.21 % up to 1 000 000 yen, above it F × 20.42 % − 102 100
 //   8: (F − 10 000) × 10.21 %
-// Any other code withholds nothing. Codes 3 and 7 are the band over
-// 1 000 000 yen and withhold nothing below it; code 7 subtracts 102 100,
-// where the band continues 10.21 % of the first 1 000 000 yen.
+// Any other code withholds nothing. Codes 3 and 7 follow the law's two
+// bands, which meet at 1 000 000 yen. Every line's withholding comes from
+// here; a line stored under an older rule is corrected when it is next
+// shown, as showing a line recomputes and saves it.
 Currency withholdingTax(std::int16_t gensenKubun, Currency fee);
 
 // The first GensenKubun row, by ascending Code, whose trimmed name occurs

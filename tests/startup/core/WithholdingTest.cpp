@@ -11,39 +11,33 @@ using namespace kadrelo;
 
 namespace {
 
-TEST(WithholdingTest, AmountByCategory) {
-    struct Case {
+// Every category at the fees where its rule turns: nothing, a yen, just
+// over the 10 000 yen deduction, both sides of the 1 000 000 yen band, a
+// fee well above it and a negative fee.
+TEST(WithholdingTest, AmountByCategoryAndFee) {
+    const std::int64_t fees[] = {0, 1, 10'010, 999'999, 1'000'000, 1'000'001, 1'234'567, -10'000};
+    const struct {
         std::int16_t code;
-        std::int64_t feeYen;
-        std::int64_t expectedYen;
+        std::int64_t expected[std::size(fees)];
+    } rows[] = {
+        {2, {0, 0, 1'001, 99'999, 100'000, 100'000, 123'456, 0}},
+        {3, {0, 0, 1'001, 99'999, 100'000, 100'000, 146'913, 0}}, // 246 913.4 − 100 000
+        {4, {0, 0, 1, 98'999, 99'000, 99'000, 122'456, 0}},
+        {5, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {6, {0, 0, 1'022, 102'099, 102'100, 102'100, 126'049, 0}},
+        {7, {0, 0, 1'022, 102'099, 102'100, 102'100, 149'998, 0}}, // 252 098.58 − 102 100
+        {8, {0, 0, 1, 101'078, 101'079, 101'079, 125'028, 0}},
     };
-    const Case cases[] = {
-        {6, 12'345, 1'260}, // 1 260.4245
-        {2, 12'345, 1'234}, // 1 234.5
-        {8, 12'345, 239},   // 239.4245
-        {4, 12'345, 234},   // 234.5
-        {4, 10'000, 0},
-        {4, 9'995, 0},   // would be −0.5
-        {8, 9'999, 0},   // would be −0.1021
-        {3, 999'999, 0}, // below the band
-        {3, 1'000'000, 100'000},
-        {3, 1'234'567, 146'913}, // 246 913.4 − 100 000
-        {7, 999'999, 0},
-        {7, 1'000'000, 102'100}, // the band joins 10.21 % of 1 000 000
-        {7, 2'000'000, 306'300},
-        {7, 1'234'567, 149'998}, // 252 098.5814 − 102 100
-        {5, 12'345, 0},
-        {9, 12'345, 0},
-        {12, 2'000'000, 0},
-        {1, 12'345, 0},
-        {0, 12'345, 0},
-        {2, -10'000, 0}, // a negative fee withholds nothing
-        {6, 0, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(withholdingTax(c.code, Currency::fromYen(c.feeYen)),
-                  Currency::fromYen(c.expectedYen))
-            << "code " << c.code << " fee " << c.feeYen;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < std::size(fees); ++i)
+            EXPECT_EQ(withholdingTax(row.code, Currency::fromYen(fees[i])),
+                      Currency::fromYen(row.expected[i]))
+                << "code " << row.code << " fee " << fees[i];
+    }
+    for (const std::int16_t none : {0, 1, 9, 12})
+        EXPECT_EQ(withholdingTax(none, Currency::fromYen(2'000'000)), Currency()) << none;
+    // Above the band too: 2 000 000 × 20.42 % − 102 100.
+    EXPECT_EQ(withholdingTax(7, Currency::fromYen(2'000'000)), Currency::fromYen(306'300));
 }
 
 TEST(WithholdingTest, FractionOfAYenIsCutTowardZero) {
