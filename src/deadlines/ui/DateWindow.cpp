@@ -6,6 +6,7 @@
 #include "lists/ui/DateBoxes.h"
 #include "lists/ui/ListPrint.h"
 #include "pickers/ui/PickClient.h"
+#include "platform/text/Blanks.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
@@ -215,6 +216,15 @@ std::optional<QDate> DateWindow::cellDate(int row, int col) const {
     if (const QDate kept = list().cellDate(row, col); kept.isValid())
         return kept;
     return parseTypedDate(list().textMatrix(row, col));
+}
+
+std::optional<int> DateWindow::chosenRowWithBadDate(int col) const {
+    for (int row = list().fixedRows(); row < list().rows(); ++row) {
+        if (list().textMatrix(row, MarkColumn) == ChosenMark &&
+            !trimBlanks(list().textMatrix(row, col)).isEmpty() && !cellDate(row, col))
+            return row;
+    }
+    return std::nullopt;
 }
 
 void DateWindow::gridClicked(int row, int col) {

@@ -104,6 +104,9 @@ protected:
     // The date a date cell stands for: the full date it was listed or set
     // with, else its text read as a typed date.
     std::optional<QDate> cellDate(int row, int col) const;
+    // The first row marked "○" whose cell in `col` holds a text that is no
+    // date; an empty cell is none. A save stops on it and names its line.
+    std::optional<int> chosenRowWithBadDate(int col) const;
 
     void onF1() override;
     void onF6() override;

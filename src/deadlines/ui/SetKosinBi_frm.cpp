@@ -248,6 +248,12 @@ RenewalWrite SetKosinBi_frm::rowWrite(int row) const {
 bool SetKosinBi_frm::saveRows() {
     m_editor.box().dismiss();
     m_staleRows.clear();
+    // A date that is no date is never saved as nothing: the save stops.
+    if (const std::optional<int> bad = chosenRowWithBadDate(KosinColumn)) {
+        ShowAlert(app().ui,
+                  u"受託No.%1の更新日を正しく入れて下さい。"_s.arg(cellNumber(*bad, DnoColumn)));
+        return false;
+    }
     for (int row = 1; row < list().rows(); ++row) {
         const RenewalWrite write = rowWrite(row);
         const QString failed =

@@ -121,6 +121,12 @@ void SetNinkaBi_frm::editorUp(int row, int col) {
 
 void SetNinkaBi_frm::Save() {
     m_editor.box().dismiss();
+    // A date that is no date is never saved as nothing: the save stops.
+    if (const std::optional<int> bad = chosenRowWithBadDate(NinkaColumn)) {
+        ShowAlert(app().ui,
+                  u"受託No.%1の認可日を正しく入れて下さい。"_s.arg(cellNumber(*bad, DnoColumn)));
+        return;
+    }
     std::vector<ApprovalWrite> rows;
     for (int row = 1; row < list().rows(); ++row) {
         if (!isDataRow(row))

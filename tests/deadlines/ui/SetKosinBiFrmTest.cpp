@@ -321,6 +321,32 @@ TEST_F(SetKosinBiFrmTest, TwoWindowsNeverRenewTheSameListedLineTwice) {
               QStringList{u"-1|"_s});
 }
 
+// A "○" row whose 更新日 holds a text that is no date stops the save before
+// anything is written and names its line; an empty one is passed over.
+TEST_F(SetKosinBiFrmTest, AChosenRowWithADateThatIsNoDateStopsTheSave) {
+    line(100, u"2024-03-31"_s);
+    line(101, u"2024-04-01"_s);
+    line(102, u"2024-04-02"_s);
+    setPeriod(u"2024"_s, u"4"_s, u"1"_s);
+    show();
+    window.screen().setDate->click();
+    window.list().setTextMatrix(2, KosinColumn, u"2024/2/30"_s);
+    window.list().setTextMatrix(3, KosinColumn, QString());
+    save();
+    EXPECT_EQ(alerts(), QStringList{u"受託No.101の更新日を正しく入れて下さい。"_s});
+    EXPECT_EQ(rows(u"Jutaku"_s, u"Dno"_s, u"KosinHizuke IS NOT NULL"_s), QStringList());
+    EXPECT_EQ(rows(u"Uketuke"_s, u"Dno"_s, u"Dno > 120"_s), QStringList());
+    EXPECT_EQ(window.list().textMatrix(2, KosinColumn), u"2024/2/30"_s);
+
+    // Mended, the empty row is still passed over silently.
+    window.list().setTextMatrix(2, KosinColumn, u"2024/4/2"_s);
+    app.services.clearCalls();
+    save();
+    EXPECT_EQ(alerts(), QStringList{u"保存しました。"_s});
+    EXPECT_EQ(rows(u"Jutaku"_s, u"Dno"_s, u"KosinHizuke IS NOT NULL ORDER BY Dno"_s),
+              (QStringList{u"100"_s, u"101"_s}));
+}
+
 TEST_F(SetKosinBiFrmTest, TheTermEndFollowsTheInterval) {
     struct Case {
         int years;

@@ -143,6 +143,27 @@ TEST_F(SetNinkaBiFrmTest, TheEditorTakesDateAndNumberAndUpDropsTheNumber) {
     EXPECT_EQ(stored(11), u"|"_s) << "a chosen row without a date is skipped";
 }
 
+// A "○" row whose 認可日 holds a text that is no date stops the save before
+// anything is written, names its line and keeps what was typed; an empty
+// date is still passed over.
+TEST_F(SetNinkaBiFrmTest, AChosenRowWithADateThatIsNoDateStopsTheSave) {
+    show();
+    ui::GridCellEditor& editor = window.cellEditor();
+    click(1, NinkaColumn);
+    editor.setText(u"2015/5/6"_s);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    click(2, NinkaColumn);
+    editor.setText(u"2015/4/31"_s);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    editor.dismiss();
+    save();
+    EXPECT_EQ(alerts(), QStringList{u"受託No.11の認可日を正しく入れて下さい。"_s});
+    EXPECT_EQ(stored(10), u"|N-10"_s);
+    EXPECT_EQ(stored(11), u"|"_s);
+    EXPECT_EQ(window.list().textMatrix(2, NinkaColumn), u"2015/4/31"_s);
+    EXPECT_EQ(column(DnoColumn), (QStringList{u"10"_s, u"11"_s, QString()}));
+}
+
 TEST_F(SetNinkaBiFrmTest, AnInvalidTopDateOrAFailingSaveKeepsTheListAndItsMarks) {
     show();
     window.screen().setDate->click();
