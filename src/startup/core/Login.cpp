@@ -30,9 +30,10 @@ LoginCheck checkLogin(db::Database& db, const QString& typed) {
     const QString password = trimBlanks(typed);
     if (!passwordMatches(*stored, password))
         return LoginCheck::Mismatch;
-    // A password still stored in plain text is hashed at its first use.
+    // A password still stored in plain text is hashed at its first use,
+    // case-folded, so it goes on matching whatever the letter case.
     if (!isPasswordHash(*stored))
-        replaceLoginPassword(db, hashPassword(password));
+        replaceLoginPassword(db, hashFoldedPassword(password));
     return LoginCheck::Match;
 }
 

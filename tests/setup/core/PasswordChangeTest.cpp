@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "startup/core/Login.h"
+#include "startup/core/PasswordHash.h"
 #include "startup/core/SettingsStore.h"
 #include "support/QtPrinters.h"
 #include "support/SessionFixture.h"
@@ -67,11 +68,21 @@ TEST_F(PasswordChangeTest, AMissingPasswordRowIsNotMade) {
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UserOP WHERE Code = 1"_s).toLong(), 0);
 }
 
-TEST_F(PasswordChangeTest, ALoginOnAPlainPasswordLeavesItsHash) {
+// A plain password carried over ignores letter case, and keeps doing so
+// once its login has stored it hashed; the password window's own hash is
+// exact, and replaces the folded one.
+TEST_F(PasswordChangeTest, ALoginOnAPlainPasswordLeavesAHashThatStillIgnoresCase) {
     replaceLoginPassword(db(), u"Pass"_s);
-    EXPECT_EQ(checkLogin(db(), u" Pass "_s), LoginCheck::Match);
-    EXPECT_TRUE(stored().startsWith(u"$argon2id$"_s));
-    EXPECT_EQ(checkLogin(db(), u"Pass"_s), LoginCheck::Match);
+    EXPECT_EQ(checkLogin(db(), u" pass "_s), LoginCheck::Match);
+    EXPECT_TRUE(isPasswordHash(stored())) << stored().toStdString();
+    EXPECT_FALSE(stored().contains(u"pass"_s, Qt::CaseInsensitive));
+    for (const QString& typed : {u"Pass"_s, u"PASS"_s, u"pass"_s})
+        EXPECT_EQ(checkLogin(db(), typed), LoginCheck::Match) << typed.toStdString();
+    EXPECT_EQ(checkLogin(db(), u"Pas"_s), LoginCheck::Mismatch);
+
+    EXPECT_EQ(change(u"PASS"_s, u"Secret"_s), PasswordChange::Changed);
+    EXPECT_EQ(checkLogin(db(), u"Secret"_s), LoginCheck::Match);
+    EXPECT_EQ(checkLogin(db(), u"secret"_s), LoginCheck::Mismatch);
     // A wrong login writes nothing.
     replaceLoginPassword(db(), u"Pass"_s);
     EXPECT_EQ(checkLogin(db(), u"Other"_s), LoginCheck::Mismatch);
