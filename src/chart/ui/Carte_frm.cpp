@@ -260,6 +260,7 @@ void Carte_frm::ClearEntry() {
 
 void Carte_frm::LoadUketuke(std::int32_t number) {
     m_guard->withoutChecks([this, number] {
+        m_changeFlg = false;
         setNumber(number);
         m_fields->show(IntakeEntry{});
         m_loaded = loadIntake(db(), number);
@@ -283,11 +284,16 @@ void Carte_frm::FillHistory() {
     m_screen.history->setDataRows(intakeHistory(db(), m_shownClient));
 }
 
-void Carte_frm::AskSave() {
+// True when the step that asked may go on: nothing unsaved, the changes
+// saved, or dropped on "いいえ". A refused save keeps the typed fields and
+// their change mark, and the step stops.
+bool Carte_frm::AskSave() {
+    if (!m_changeFlg)
+        return true;
     if (AskYesNo(ui(), SaveQuestion, u"はい"_s, u"いいえ"_s))
-        cmdUTuika_Click();
-    else
-        m_changeFlg = false;
+        return cmdUTuika_Click();
+    m_changeFlg = false;
+    return true;
 }
 
 // The client of the code box shown with its name; a code that names no
@@ -387,9 +393,8 @@ void Carte_frm::clientLeft() {
         this,
         [this] {
             runStep([this] {
-                if (m_changeFlg)
-                    AskSave();
-                clientEntered();
+                if (AskSave())
+                    clientEntered();
             });
         },
         Qt::QueuedConnection);
@@ -397,8 +402,12 @@ void Carte_frm::clientLeft() {
 
 void Carte_frm::pickClient() {
     pickers::pickOrRegisterClient(app(), *this, [this](const QString& code) {
-        m_screen.code->setText(code);
-        runStep([this] { clientEntered(); });
+        runStep([this, code] {
+            if (!AskSave())
+                return;
+            m_screen.code->setText(code);
+            clientEntered();
+        });
     });
 }
 
@@ -408,8 +417,8 @@ void Carte_frm::openClientRegister() {
 }
 
 void Carte_frm::stepClient(bool forward) {
-    if (m_changeFlg)
-        AskSave();
+    if (!AskSave())
+        return;
     const std::int32_t shown = m_shownClient;
     if (!forward && shown <= 1)
         return;
@@ -426,8 +435,8 @@ void Carte_frm::stepClient(bool forward) {
 }
 
 void Carte_frm::stepIntake(bool forward) {
-    if (m_changeFlg)
-        AskSave();
+    if (!AskSave())
+        return;
     const std::int32_t client = m_shownClient;
     if (client == 0)
         return;
@@ -481,8 +490,8 @@ void Carte_frm::historyClicked(int row, int col) {
     for (int c = 0; c < grid.cols(); ++c)
         cells << grid.textMatrix(row, c);
     const HistoryTarget target = historyTarget(cells, col);
-    if (m_changeFlg)
-        AskSave();
+    if (!AskSave())
+        return;
     WindowOpener& opener = app().windowOpener();
     switch (target.kind) {
     case HistoryTarget::Kind::Intake:
@@ -512,13 +521,15 @@ void Carte_frm::copyHistoryRow(int row) {
     if (row < grid.fixedRows() || row >= grid.rows())
         return;
     const auto source = static_cast<std::int32_t>(ValNum(grid.textMatrix(row, IntakeNoColumn)));
-    if (source <= 0)
+    if (source <= 0 || !AskSave())
         return;
     colourRow(grid, row, QColor(0, 255, 0));
-    ClearEntry();
     const CopyProposal proposal = proposeCopy(db(), source);
+    const bool copies = AskYesNo(ui(), proposal.question, u"はい"_s, u"いいえ"_s);
+    // Only once both questions are answered is the entry cleared.
+    ClearEntry();
     setNumber(proposal.number);
-    if (!AskYesNo(ui(), proposal.question, u"はい"_s, u"いいえ"_s)) {
+    if (!copies) {
         colourRow(grid, row, Qt::white);
         return;
     }
@@ -536,10 +547,9 @@ void Carte_frm::transfer(commission::LineKind kind, UnsavedChanges changes) {
         return;
     }
     if (m_changeFlg) {
-        if (changes == UnsavedChanges::Ask)
-            AskSave();
-        else
-            cmdUTuika_Click();
+        const bool goesOn = changes == UnsavedChanges::Ask ? AskSave() : cmdUTuika_Click();
+        if (!goesOn)
+            return;
     }
     const std::int32_t intake = number();
     if (!UkeExists(db(), intake)) {
@@ -559,8 +569,10 @@ void Carte_frm::transfer(commission::LineKind kind, UnsavedChanges changes) {
 void Carte_frm::tabChosen(int tab) {
     if (m_choosingTab)
         return;
-    if (m_changeFlg)
-        AskSave();
+    if (!AskSave()) {
+        showIntakeTab();
+        return;
+    }
     if (tab == IntakeTab) {
         m_guard->moveTo(*m_screen.uebox[YearBox]);
     } else if (tab == NotesTab) {
@@ -592,7 +604,10 @@ void Carte_frm::onF9() {
 void Carte_frm::onEnter(QWidget& field) {
     const CarteScreen& s = m_screen;
     if (&field == s.code) {
-        runStep([this] { clientEntered(); });
+        runStep([this] {
+            if (AskSave())
+                clientEntered();
+        });
     } else if (&field == s.eNen) {
         if (ValNum(s.eNen->text()) < 1)
             s.eNen->clear();
@@ -612,9 +627,13 @@ void Carte_frm::onEnter(QWidget& field) {
 
 void Carte_frm::onActivatedAfterAnother() {
     // Back from the window a transfer or a history click opened: the
-    // history afresh and a new, empty intake.
+    // history afresh and a new, empty intake, once unsaved changes are
+    // saved or dropped.
     if (m_shownClient != 0)
-        runStep([this] { FillHistory(); });
+        runStep([this] {
+            if (AskSave())
+                FillHistory();
+        });
 }
 
 QList<ui::Grid*> Carte_frm::gridsToCopy() const {
@@ -628,7 +647,10 @@ bool Carte_frm::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget == focusWidget()) {
             if (widget == s.code && key.key() == Qt::Key_Down) {
-                runStep([this] { clientEntered(); });
+                runStep([this] {
+                    if (AskSave())
+                        clientEntered();
+                });
                 return true;
             }
             if (m_fields->key(*widget, key))
@@ -653,8 +675,7 @@ bool Carte_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Carte_frm::closeEvent(QCloseEvent* event) {
-    if (m_changeFlg)
-        runStep([this] { AskSave(); });
+    runStep([this] { AskSave(); });
     if (m_changeFlg &&
         !AskYesNo(ui(), u"業務は選択されていますか?、保存せずに終了"_s, u"はい"_s, u"いいえ"_s)) {
         event->ignore();

@@ -83,7 +83,7 @@ private:
     void LoadUketuke(std::int32_t number);
     void FillHistory();
     void showIntakeTab();
-    void AskSave();
+    bool AskSave();
     bool ShowTorName();
     void showWorkDate();
     void setNumber(std::int32_t number);

@@ -6,6 +6,8 @@
 
 #include "support/TableRows.h"
 
+#include <functional>
+
 namespace kadrelo::chart::testing {
 namespace {
 
@@ -153,6 +155,73 @@ TEST_F(CarteTest, ARefusedSaveKeepsTheTypedFieldsAndTheirChanges) {
     EXPECT_EQ(hindo(12), 5) << "no counter moved";
     EXPECT_EQ(box(FeeBox).text(), u"1,005"_s);
     EXPECT_TRUE(chart->hasChanges());
+}
+
+// Every step that asks the save question stops when the write it asked
+// for is refused: the typed fields and their change mark stay, and the step
+// neither loads, steps, clears nor opens anything.
+TEST_F(CarteTest, ARefusedSaveStopsEveryStepThatAskedForIt) {
+    addIntake(40);
+    addIntake(42);
+    addIntake(41, OtherClient);
+    open();
+    chart->enter(entries::ExecIntake{Client, 40});
+    settle();
+    ASSERT_EQ(box(NumberBox).text(), u"40"_s);
+    clickInto(box(FeeBox));
+    box(FeeBox).setText(u"2,000"_s);
+    clickInto(box(TaxBox));
+    ASSERT_TRUE(chart->hasChanges());
+    // Another window gives the intake to another client: the save is refused.
+    db().execute(u"UPDATE Uketuke SET TorCode = ? WHERE Dno = 40"_s, {OtherClient});
+    const QString shownNumber = box(NumberBox).text();
+    const CarteScreen& s = chart->screen();
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool asks; // the transfer buttons save without asking
+    } steps[] = {
+        {"history click", [&] { clickCell(1, IntakeNoColumn); }, true},
+        {"intake back", [&] { s.cmdLeft->click(); }, true},
+        {"intake on", [&] { s.cmdRight->click(); }, true},
+        {"client on", [&] { s.torRight->click(); }, true},
+        {"Enter in the code box",
+         [&] {
+             clickInto(code());
+             press(code(), Qt::Key_Return);
+         },
+         true},
+        {"F8", [&] { press(*focused(), Qt::Key_F8); }, true},
+        {"F9", [&] { press(*focused(), Qt::Key_F9); }, true},
+        {"estimate transfer button", [&] { s.estimateButton->click(); }, false},
+        {"commission transfer button", [&] { s.commissionButton->click(); }, false},
+        {"notes tab", [&] { s.tabs->setCurrentIndex(NotesTab); }, true},
+        {"copy by a right click",
+         [&] {
+             QTest::mouseClick(history().viewport(), Qt::RightButton, {},
+                               history().cellRect(1, IntakeNoColumn).center());
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        services.clearCalls();
+        if (step.asks)
+            services.queueYesNo(true);
+        step.step();
+        settle();
+        EXPECT_EQ(asked(Call::AskYesNo).size(), step.asks ? 1 : 0);
+        EXPECT_EQ(asked(Call::ShowAlert),
+                  QStringList{u"受付No.40は他で変更されたため保存できません。"_s});
+        EXPECT_EQ(chart->shownClient(), Client);
+        EXPECT_EQ(box(NumberBox).text(), shownNumber);
+        EXPECT_EQ(box(FeeBox).text(), u"2,000"_s);
+        EXPECT_TRUE(chart->hasChanges());
+        EXPECT_EQ(s.tabs->currentIndex(), IntakeTab);
+        EXPECT_EQ(services.unusedAnswers(), 0u);
+    }
+    EXPECT_TRUE(opener.calls.empty());
+    EXPECT_EQ(value(u"SELECT Hosyuu FROM Uketuke WHERE Dno = 40"_s).toCurrency(), yen(1005));
 }
 
 } // namespace
