@@ -36,7 +36,8 @@ void BusinessCombos::fill(const QString& sql, QComboBox& box, bool kinds,
         ComboFillKubun(m_db, sql, box, params);
     else
         ComboFill(m_db, sql, box, params);
-    if (m_design.allItem && box.count() > 0) {
+    const bool allItem = m_design.allItem && (&box == &m_category || m_design.allContents);
+    if (allItem && box.count() > 0) {
         box.insertItem(0, u"全て"_s, 0);
         box.setCurrentIndex(-1);
     }

@@ -26,8 +26,11 @@ enum class ComboVariant { Frame, Clearing, Search };
 
 struct BusinessCombosDesign {
     ComboVariant variant = ComboVariant::Frame;
-    // "全て" (item data 0) first in each list the query gave rows for.
+    // "全て" (item data 0) first in each list the query gave rows for...
     bool allItem = false;
+    // ...the content list included (the search rebuilds its contents
+    // without it).
+    bool allContents = true;
     // Delete also drops the list down.
     bool dropOnDelete = true;
     // Leaving a box closes its list.

@@ -147,7 +147,7 @@ ListWindowDesign design(const std::shared_ptr<Kensaku_frm::Boxes>& boxes) {
                 listColumn(1200, GridAlignment::Centre, u"入金日"_s, ListSort::Date),
                 hiddenColumn(u"eda"_s),
             },
-            {.variant = ComboVariant::Search, .allItem = true},
+            {.variant = ComboVariant::Search, .allItem = true, .allContents = false},
             false,
             screen};
 }

@@ -179,7 +179,9 @@ TEST_F(ComboVariantsTest, EachBehaviourTreatsTypingFocusAndLeavingItsOwnWay) {
     };
     const BusinessCombosDesign frame{};
     const BusinessCombosDesign clearing{.variant = ComboVariant::Clearing, .allItem = true};
-    const BusinessCombosDesign search{.variant = ComboVariant::Search, .allItem = true};
+    // Only the search's category list starts with "全て".
+    const BusinessCombosDesign search{
+        .variant = ComboVariant::Search, .allItem = true, .allContents = false};
     const Case cases[] = {
         {"frame: typing picks the first item containing the text",
          frame,
@@ -264,7 +266,7 @@ TEST_F(ComboVariantsTest, EachBehaviourTreatsTypingFocusAndLeavingItsOwnWay) {
          0,
          false,
          true},
-        {"search: leaving the category rebuilds the contents and moves the focus",
+        {"search: leaving the category rebuilds the contents, no 全て, and moves the focus",
          search,
          [](auto& t, Pair& p) {
              p.category.setFocus();
@@ -274,7 +276,7 @@ TEST_F(ComboVariantsTest, EachBehaviourTreatsTypingFocusAndLeavingItsOwnWay) {
          u"宅建業"_s,
          2,
          {},
-         2,
+         1,
          true,
          false},
     };
