@@ -23,6 +23,16 @@ void removeWithJournals(const QString& path) {
         QFile::remove(path + suffix);
 }
 
+// A copy that a stopped backup left under its passing name, and its
+// journals; nothing else in the folder is touched.
+void removeLeftoverParts(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList patterns{u"Zurizu*.MDB.part"_s, u"Zurizu*.MDB.part-journal"_s,
+                               u"Zurizu*.MDB.part-wal"_s, u"Zurizu*.MDB.part-shm"_s};
+    for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+}
+
 bool passesIntegrityCheck(const QString& path) {
     try {
         const std::unique_ptr<db::Database> copy = db::Database::openReadOnly(path);
@@ -51,6 +61,7 @@ std::optional<QString> backupDatabase(const db::Database& db, const QString& fol
                                       const QDateTime& now) {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return std::nullopt;
+    removeLeftoverParts(folder);
     const QString target = stampedBackupPath(folder, takeoverStamp(now));
     const QString part = target + u".part"_s;
     try {
@@ -71,6 +82,10 @@ std::optional<QString> backupDatabase(const db::Database& db, const QString& fol
 
 QString backupDoneText(const QString& folder) {
     return u"システムを一旦終了します。(%1へコピーしました。"_s.arg(folder);
+}
+
+QString noBackupFolderText() {
+    return u"バックアップ先のフォルダを入れて下さい。"_s;
 }
 
 QString backupFailedText() {

@@ -3,7 +3,9 @@
 // final name as "<name>.part" through the engine's online backup (so rows
 // still in the write-ahead log are copied too), checked with the engine's
 // integrity check, readable by the owner only, and only then given its
-// name; it never replaces a file. A failed or unchecked copy leaves no file.
+// name; it never replaces a file. A failed or unchecked copy leaves no file,
+// and the copies an interrupted backup left under their passing name are
+// removed by the next backup into the folder.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -33,5 +35,7 @@ std::optional<QString> backupDatabase(const db::Database& db, const QString& fol
 // "システムを一旦終了します。(" + folder + "へコピーしました。" or the failure text.
 QString backupDoneText(const QString& folder);
 QString backupFailedText();
+// "バックアップ先のフォルダを入れて下さい。": the folder box is empty.
+QString noBackupFolderText();
 
 } // namespace kadrelo::setup

@@ -1,5 +1,6 @@
 #include "setup/ui/Backup_frm.h"
 
+#include "platform/text/Blanks.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowFrame.h"
@@ -87,6 +88,12 @@ void Backup_frm::startBackup() {
     Session& session = app().session;
     const QDateTime now = session.now();
     const QString typed = m_eBack->text();
+    // Refused before any window is closed or anything is stored.
+    if (trimBlanks(typed).isEmpty()) {
+        ShowAlert(ui(), setup::noBackupFolderText());
+        m_eBack->setFocus();
+        return;
+    }
     if (!closeOtherWindows())
         return;
     if (typed != session.gBackupPath &&

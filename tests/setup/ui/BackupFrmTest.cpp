@@ -68,6 +68,42 @@ TEST_F(BackupFrmTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(endRequests, 1);
 }
 
+// An empty folder box is refused before any window is closed or anything
+// stored; the window stays open and the program goes on.
+TEST_F(BackupFrmTest, AnEmptyFolderIsRefusedAndTheProgramGoesOn) {
+    auto* other = new QWidget;
+    f.windows.addShared(other, u"Other_frm"_s, ui::WindowKind::Work);
+    other->show();
+    openAndStart(u"  "_s);
+    EXPECT_EQ(alerts(), QStringList{u"バックアップ先のフォルダを入れて下さい。"_s});
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(storedFolder(), std::nullopt);
+    EXPECT_NE(f.session.gDB, nullptr);
+    EXPECT_EQ(endRequests, 0);
+    EXPECT_FALSE(closed());
+}
+
+// A backup stopped half-way left its copy under the passing name: the next
+// backup into the folder removes it and its journals, and nothing else.
+TEST_F(BackupFrmTest, LeftoverPartsOfAStoppedBackupAreRemoved) {
+    const QString folder = target.path() + u"/F/"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList leftovers{u"Zurizu2015331.MDB.part"_s, u"Zurizu2015331.MDB.part-journal"_s,
+                                u"Zurizu2015331.MDB.part-wal"_s, u"Zurizu2015331.MDB.part-shm"_s};
+    const QStringList kept{u"Zurizu2015331.MDB"_s, u"notes.part"_s, u"Other.MDB.part"_s};
+    for (const QString& name : leftovers + kept) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    openAndStart(folder);
+    QStringList expected = kept;
+    expected << u"Zurizu201541953.MDB"_s;
+    expected.sort();
+    QStringList present = QDir(folder).entryList(QDir::Files);
+    present.sort();
+    EXPECT_EQ(present, expected);
+}
+
 TEST_F(BackupFrmTest, AWindowThatRefusesToCloseStopsTheBackup) {
     auto* other = new RefusesToClose;
     f.windows.addShared(other, u"Other_frm"_s, ui::WindowKind::Work);
