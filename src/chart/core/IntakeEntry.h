@@ -57,4 +57,16 @@ IntakeEntry clearedEntry(QDate workDate);
 // is beyond what an amount holds, which keeps the focus in the box.
 std::optional<Currency> amountOf(QStringView text);
 
+// The entry's amount boxes, in screen order.
+enum class IntakeAmount { Fee, Tax, Advances, Retainer, Contract };
+inline constexpr IntakeAmount IntakeAmounts[] = {IntakeAmount::Fee, IntakeAmount::Tax,
+                                                 IntakeAmount::Advances, IntakeAmount::Retainer,
+                                                 IntakeAmount::Contract};
+// "報酬額", "消費税", "立替額", "着手金", "請負額".
+QString amountCaption(IntakeAmount amount);
+const QString& amountText(const IntakeEntry& entry, IntakeAmount amount);
+// The first amount box holding a text that is not a number (TypedNumber):
+// letters are refused, never read as 0.
+std::optional<IntakeAmount> firstBadAmount(const IntakeEntry& entry);
+
 } // namespace kadrelo::chart

@@ -71,14 +71,18 @@ std::variant<IntakeRow, IntakeSaveResult> rowOf(const IntakeSaveRequest& request
     const std::optional<QDate> date = entry.date();
     if (!date)
         return refused(Status::NoDate, u"受付日を入れて下さい。"_s);
+    // Letters in an amount are refused, never read as 0: a fee of 0 or a
+    // retainer of 0 (which deletes the retainer slip) must be typed.
+    if (const std::optional<IntakeAmount> bad = firstBadAmount(entry))
+        return refused(Status::BadAmount, amountRefusal(amountCaption(*bad)));
     try {
         row.sikaku = static_cast<std::int16_t>(entry.staff);
         row.hizuke = *date;
-        row.hosyuu = ValNumCur(entry.fee);
-        row.zei = ValNumCur(entry.tax);
-        row.tatekae = ValNumCur(entry.advances);
-        row.iraiGaku = ValNumCur(entry.contract);
-        row.nyukin = ValNumCur(entry.retainer);
+        row.hosyuu = TypedAmount(entry.fee);
+        row.zei = TypedAmount(entry.tax);
+        row.tatekae = TypedAmount(entry.advances);
+        row.iraiGaku = TypedAmount(entry.contract);
+        row.nyukin = TypedAmount(entry.retainer);
         row.kosinN = interval(entry.years);
         row.kosinT = interval(entry.months);
     } catch (const ConversionError& error) {
@@ -169,7 +173,7 @@ IntakeSaveResult saveIntake(Session& session, const IntakeSaveRequest& request) 
 
     if (retainerSlip > 0 || !row.nyukin.isZero()) {
         payments::PutChakuDny(db, number, 1, torCode, request.entry.dateText(),
-                              request.entry.retainer, u"1",
+                              row.nyukin.toString(), u"1",
                               BNaiyoFullName(db, content.bcode, content.code, content.kubun) +
                                   QString::fromUtf16(payments::RetainerSuffix),
                               QString::number(retainerSlip));

@@ -336,6 +336,14 @@ bool Carte_frm::cmdUTuika_Click() {
             return false;
         }
     }
+    if (const std::optional<IntakeAmount> bad = firstBadAmount(entry)) {
+        ShowAlert(ui(), amountRefusal(amountCaption(*bad)));
+        // Into the box as it stands: no proposal replaces what was typed.
+        m_guard->withoutChecks([&] { ui::FocusSelect(*m_fields->boxOf(*bad)); });
+        return false;
+    }
+    if (!retainerSlipMayGo(entry))
+        return false;
     const IntakeSaveRequest request{m_shownClient, number(),
                                     m_loaded ? m_loaded->baseline() : IntakeBaseline{}, entry};
     IntakeSaveResult result;
@@ -361,6 +369,18 @@ bool Carte_frm::cmdUTuika_Click() {
         opener.open(u"newJutaku_frm"_s, entries::JExec{m_shownClient, result.number,
                                                        result.estimate.dno, result.commission.dno});
     return true;
+}
+
+// A stored intake whose 着手金 becomes 0 deletes its retainer slip: asked
+// first, as the slip window's own delete asks.
+bool Carte_frm::retainerSlipMayGo(const IntakeEntry& entry) {
+    if (!m_loaded || !TypedAmount(entry.retainer).isZero())
+        return true;
+    std::int32_t slip = 0;
+    if (!runStep([&] { slip = ChakuDno(db(), number(), 1); }))
+        return false;
+    return slip == 0 || AskYesNo(ui(), u"着手金の入金伝票No.%1を削除します。"_s.arg(slip),
+                                 u"はい"_s, u"いいえ"_s);
 }
 
 void Carte_frm::clientEntered() {

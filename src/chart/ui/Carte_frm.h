@@ -84,6 +84,7 @@ private:
     void FillHistory();
     void showIntakeTab();
     bool AskSave();
+    bool retainerSlipMayGo(const chart::IntakeEntry& entry);
     bool ShowTorName();
     void showWorkDate();
     void setNumber(std::int32_t number);

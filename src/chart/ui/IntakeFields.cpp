@@ -180,7 +180,7 @@ void IntakeFields::setRules() {
             rule.askToStay = [this] { return askToStay(u"受付日を入れて下さい。"_s); };
             rule.abandoned = [this] { m_hooks.abandon(); };
         }
-        m_guard.setRule(*u[box], std::move(rule));
+        m_guard.setRule(*u[box], refusingLetters(box, std::move(rule)));
     }
 
     for (const IntakeCombo combo : {StaffCombo, CategoryCombo, ContentCombo}) {
@@ -202,12 +202,57 @@ void IntakeFields::setRules() {
         if (const std::optional<QString> proposed = taxOnEntering(m_session, entry()))
             m_screen.uebox[TaxBox]->setText(*proposed);
     };
-    m_guard.setRule(*u[TaxBox], std::move(tax));
+    m_guard.setRule(*u[TaxBox], refusingLetters(TaxBox, std::move(tax)));
 
     ui::FieldRule contract;
     contract.redirect = [this] { return firstToFill(ContractPos); };
     contract.leaveTo = m_screen.cmdUTuika;
-    m_guard.setRule(*u[ContractBox], std::move(contract));
+    m_guard.setRule(*u[ContractBox], refusingLetters(ContractBox, std::move(contract)));
+}
+
+// An amount box holding a text that is not a number is not left: its
+// caption's message, and the text stays for the user to mend.
+ui::FieldRule IntakeFields::refusingLetters(IntakeBox box, ui::FieldRule rule) {
+    const std::optional<IntakeAmount> amount = amountOfBox(box);
+    if (!amount)
+        return rule;
+    rule.mayLeave = [this, box] { return TypedNumber(m_screen.uebox[box]->text()).has_value(); };
+    rule.askToStay = [this, amount] {
+        ShowAlert(m_ui, amountRefusal(amountCaption(*amount)));
+        return true;
+    };
+    return rule;
+}
+
+std::optional<IntakeAmount> IntakeFields::amountOfBox(IntakeBox box) {
+    switch (box) {
+    case FeeBox:
+        return IntakeAmount::Fee;
+    case TaxBox:
+        return IntakeAmount::Tax;
+    case RetainerBox:
+        return IntakeAmount::Retainer;
+    case ContractBox:
+        return IntakeAmount::Contract;
+    default:
+        return std::nullopt;
+    }
+}
+
+QWidget* IntakeFields::boxOf(IntakeAmount amount) const {
+    switch (amount) {
+    case IntakeAmount::Fee:
+        return m_screen.uebox[FeeBox];
+    case IntakeAmount::Tax:
+        return m_screen.uebox[TaxBox];
+    case IntakeAmount::Advances:
+        return m_screen.uebox[AdvancesBox];
+    case IntakeAmount::Retainer:
+        return m_screen.uebox[RetainerBox];
+    case IntakeAmount::Contract:
+        break;
+    }
+    return m_screen.uebox[ContractBox];
 }
 
 // Where the focus goes instead of the field at `position`: the client code

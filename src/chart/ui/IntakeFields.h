@@ -11,11 +11,13 @@
 #include "chart/core/IntakeEntry.h"
 #include "chart/core/IntakeLists.h"
 #include "chart/ui/CarteScreen.h"
+#include "platform/ui/FocusGuard.h"
 
 #include <QObject>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 
@@ -66,8 +68,13 @@ public:
     bool enter(QWidget& field);
     bool key(QWidget& field, const QKeyEvent& event);
 
+    // The box of an amount of the entry.
+    QWidget* boxOf(IntakeAmount amount) const;
+
 private:
     void setRules();
+    ui::FieldRule refusingLetters(IntakeBox box, ui::FieldRule rule);
+    static std::optional<IntakeAmount> amountOfBox(IntakeBox box);
     QWidget* firstToFill(int position) const;
     bool comboChosen(IntakeCombo combo) const;
     bool dateBoxesHoldDate() const;

@@ -59,7 +59,7 @@ std::int16_t smallNumber(const QLineEdit& box) {
 }
 
 Currency amountOf(const QLineEdit& box) {
-    return ValNumCur(box.text());
+    return TypedAmount(box.text());
 }
 
 constexpr int FirstAmountCol = 3;
@@ -88,6 +88,10 @@ void setOnlyItem(QComboBox& combo, const QString& text, std::int32_t data) {
         combo.addItem(text, data);
     combo.setCurrentIndex(-1);
 }
+
+// The typed amount boxes of a line, with their captions.
+const std::pair<LineBox, const char16_t*> TypedAmountBoxes[] = {
+    {FeeBox, u"報酬額"}, {FeeTaxBox, u"消費税"}, {ContractBox, u"請負額"}};
 
 } // namespace
 
@@ -411,7 +415,7 @@ void LineEntryWindow::cmdUTuika_Click() {
             return;
         }
     }
-    if (m_shownDEda == 0 || !lineTakesEdits())
+    if (m_shownDEda == 0 || !lineTakesEdits() || !amountsAreNumbers())
         return;
     // The rate of the date being applied, as the stored line will carry it;
     // its expense rows take their tax at that rate in the line's save.
@@ -490,8 +494,12 @@ void LineEntryWindow::Exec(std::int32_t aTorCode, std::int32_t aUDno) {
 }
 
 void LineEntryWindow::AskSave() {
-    if (AskYesNo(app().ui, u"データが更新されていません。更新しますか"_s, u"はい"_s, u"いいえ"_s))
+    if (AskYesNo(app().ui, u"データが更新されていません。更新しますか"_s, u"はい"_s, u"いいえ"_s)) {
+        // Letters in an amount: nothing is saved, and the change stays.
+        if (!amountsAreNumbers())
+            return;
         LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, lineOnScreen());
+    }
     m_changed = false;
 }
 
@@ -696,9 +704,18 @@ void LineEntryWindow::lineBoxFocused(int index) {
         ui::FocusSelect(*datePart);
         return;
     }
+    // Back into a box refused for its letters: its text stands as typed.
+    if (m_refocusingRefused)
+        return;
     if (index == FeeTaxBox)
         proposeFeeTax();
     m_focusText = box.text();
+}
+
+void LineEntryWindow::refocusRefused(QWidget& box) {
+    m_refocusingRefused = true;
+    ui::FocusSelect(box);
+    m_refocusingRefused = false;
 }
 
 // The date is typed first: a box after a missing year or a wrong month,
@@ -728,9 +745,38 @@ void LineEntryWindow::proposeFeeTax() {
     m_screen.uebox[FeeTaxBox]->setText(formatDisplay(tax, u"0"));
 }
 
+// The first typed amount box holding a text that is not a number: its
+// caption's message is shown and it takes the focus. Letters are refused,
+// never read as 0.
+bool LineEntryWindow::amountsAreNumbers() {
+    for (const auto& [index, caption] : TypedAmountBoxes) {
+        ui::ShiftJisLineEdit& box = *m_screen.uebox[index];
+        if (!TypedNumber(box.text())) {
+            ShowAlert(app().ui, amountRefusal(caption));
+            refocusRefused(box);
+            return false;
+        }
+    }
+    return true;
+}
+
 void LineEntryWindow::lineBoxLeft(int index) {
     if (client() == 0 || m_noRecord || !lineTakesEdits())
         return;
+    for (const auto& [amountBox, caption] : TypedAmountBoxes) {
+        ui::ShiftJisLineEdit& box = *m_screen.uebox[amountBox];
+        if (index == amountBox && !TypedNumber(box.text())) {
+            // Told once the focus event is over; the text stays to be mended.
+            QMetaObject::invokeMethod(
+                this,
+                [this, &box, message = amountRefusal(caption)] {
+                    ShowAlert(app().ui, message);
+                    refocusRefused(box);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     if (m_screen.uebox[index]->text() != m_focusText)
         m_changed = true;
 }
@@ -758,10 +804,14 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto found = std::find(u.begin(), u.end(), watched);
     if (found != u.end()) {
         const int index = static_cast<int>(found - u.begin());
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             runStep([&] { lineBoxFocused(index); });
-        else if (event->type() == QEvent::FocusOut)
-            lineBoxLeft(index);
+        } else if (event->type() == QEvent::FocusOut) {
+            // Another window or a message taking the focus leaves no box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                lineBoxLeft(index);
+        }
     } else if (watched == m_screen.ebox[0] && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         // Down in the client code acts as Enter.

@@ -130,6 +130,8 @@ private:
     void lineBoxEntered(int index);
     void lineBoxFocused(int index);
     void lineBoxLeft(int index);
+    bool amountsAreNumbers();
+    void refocusRefused(QWidget& box);
     QWidget* firstWrongDatePart(int index) const;
     void proposeFeeTax();
     void showRunningTotal();
@@ -144,6 +146,7 @@ private:
     bool m_changed = false;       // mChanged
     Rate m_zeiritu;               // mZeiritu
     QString m_focusText;          // mFocusText
+    bool m_refocusingRefused = false;
     // Gone before the controls, so no late focus event reaches it.
     std::unique_ptr<LineRowGrids> m_rowGrids;
     LineTabs* m_lineTabs = nullptr;       // SSTab1

@@ -9,6 +9,7 @@
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/MasterLookups.h"
 #include "startup/ui/AppContext.h"
+#include "startup/ui/Dialogs.h"
 
 #include <QFocusEvent>
 
@@ -32,10 +33,13 @@ static_assert(MarkCol == int{ExpenseMarkCol} && CodeCol == int{ExpenseCodeCol} &
 constexpr QStringView Amount = u"#,###,##0";
 constexpr QStringView AmountOrBlank = u"#,###,###";
 
-// What Enter may write into a cell: no blank text, no class but 1 or 2.
+// What Enter may write into a cell: no blank text, no class but 1 or 2, no
+// amount that is not a number (letters are never read as 0).
 bool accepts(bool advances, int col, const QString& typed) {
     if (col == TextCol)
         return !trimBlanks(typed).isEmpty();
+    if (col == AmountCol)
+        return TypedNumber(typed).has_value();
     if (!advances && col == ExpenseClassCol) {
         const double zeiFlag = ValNum(typed);
         return zeiFlag == 1 || zeiFlag == 2;
@@ -225,9 +229,14 @@ void LineRowGrids::toggleMark(Side& side, int row) {
 }
 
 void LineRowGrids::entered(Side& side, int row, int col, const QString& typed) {
-    if (!accepts(side.advances, col, typed))
+    if (!accepts(side.advances, col, typed)) {
         place(side, row, col); // the box stays, showing the cell again
-    else if (col == CodeCol)
+        if (col == AmountCol) {
+            // ...but an amount refused keeps its text, to be mended.
+            side.grid.editor().setText(typed);
+            ShowAlert(m_app.ui, amountRefusal(u"金額"));
+        }
+    } else if (col == CodeCol)
         codeEntered(side, row);
     else if (col == side.lastEnterCol)
         complete(side, row);
@@ -274,7 +283,7 @@ void LineRowGrids::write(Side& side, int row, bool restore) {
     const auto eda = numberOf<std::int16_t>(side.cell(row, side.edaCol));
     const auto itemCode = numberOf<std::int16_t>(side.cell(row, CodeCol));
     const QString text = side.cell(row, TextCol);
-    const Currency amount = ValNumCur(side.cell(row, AmountCol));
+    const Currency amount = TypedAmount(side.cell(row, AmountCol));
     std::int16_t written = 0;
     if (side.advances) {
         const AdvanceRow r{dno,

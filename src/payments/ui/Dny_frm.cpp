@@ -38,7 +38,7 @@ namespace {
 constexpr QStringView LineAmountPattern = u"###,###,###";
 constexpr QStringView TotalPattern = u"#,###,###";
 constexpr QStringView BalancePattern = u"###,###,##0";
-const QString AmountMessage = u"金額を正しく入れて下さい。"_s;
+const QString AmountMessage = amountRefusal(u"金額");
 const QString DeleteQuestion = u"この伝票を削除します。"_s;
 
 const std::vector<ui::GridColumn>& billingColumns() {

@@ -162,6 +162,10 @@ Currency TypedAmount(QStringView text) {
     return ValNumCur(TypedNumber(text).value_or(QString()));
 }
 
+QString amountRefusal(QStringView caption) {
+    return caption.toString() + u"を正しく入れて下さい。"_s;
+}
+
 Currency ValCur(QStringView text) {
     if (ValNum(text) == 0)
         return {};

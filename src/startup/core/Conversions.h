@@ -55,6 +55,9 @@ std::optional<QString> TypedNumber(QStringView text);
 // The amount a number box holds once TypedNumber has accepted it; 0 for an
 // empty box or one TypedNumber refuses.
 Currency TypedAmount(QStringView text);
+// What a window tells of an amount box that TypedNumber refuses:
+// "<caption>を正しく入れて下さい。"
+QString amountRefusal(QStringView caption);
 
 // 0 when ValNum reads 0; otherwise the NumText0 form read as a decimal and
 // rounded half to even at four decimals. Throws ConversionError when those

@@ -230,6 +230,51 @@ TEST_F(CarteTest, ARefusedSaveStopsEveryStepThatAskedForIt) {
 namespace kadrelo::chart::testing {
 namespace {
 
+// Letters in an amount box are refused on saving with the box's caption;
+// nothing is stored and the text stays. A retainer set to 0 on a stored
+// intake asks before its slip is deleted.
+TEST_F(CarteTest, LettersInAnAmountAreRefusedAndARetainerSlipIsDeletedOnlyWhenAsked) {
+    addIntake(40);
+    db().execute(u"UPDATE Uketuke SET Nyukin = ? WHERE Dno = 40"_s, {yen(30000)});
+    addSlipLine(501, 40, u"建設業許可 新規　着手金"_s);
+    const auto everything = [this] {
+        return fixtures::tableRows(db(), u"Uketuke"_s) + fixtures::tableRows(db(), u"Dny"_s);
+    };
+    const QStringList before = everything();
+    open();
+    chart->enter(entries::ExecIntake{Client, 40});
+    settle();
+    const std::pair<IntakeBox, QString> boxes[] = {{FeeBox, u"報酬額"_s},
+                                                   {TaxBox, u"消費税"_s},
+                                                   {RetainerBox, u"着手金"_s},
+                                                   {ContractBox, u"請負額"_s}};
+    for (const auto& [index, caption] : boxes) {
+        SCOPED_TRACE(caption.toStdString());
+        services.clearCalls();
+        const QString shown = box(index).text();
+        box(index).setText(u"abc"_s);
+        chart->screen().cmdUTuika->click();
+        settle();
+        EXPECT_EQ(asked(Call::ShowAlert), QStringList{caption + u"を正しく入れて下さい。"_s});
+        EXPECT_EQ(box(index).text(), u"abc"_s);
+        EXPECT_EQ(everything(), before);
+        box(index).setText(shown);
+    }
+
+    services.clearCalls();
+    box(RetainerBox).setText(u"0"_s);
+    services.queueYesNo(false);
+    chart->screen().cmdUTuika->click();
+    settle();
+    EXPECT_EQ(asked(Call::AskYesNo), QStringList{u"着手金の入金伝票No.501を削除します。"_s});
+    EXPECT_EQ(everything(), before);
+    services.queueYesNo(true);
+    chart->screen().cmdUTuika->click();
+    settle();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Dny WHERE Dno = 501"_s).toLong(), 0);
+    EXPECT_EQ(value(u"SELECT Nyukin FROM Uketuke WHERE Dno = 40"_s).toCurrency(), Currency());
+}
+
 // Exec opens the client and the intake when it is that client's; another
 // client's number gives a new intake of the client.
 TEST_F(CarteTest, ExecOpensTheClientsIntakeOnly) {

@@ -165,6 +165,34 @@ TEST_F(JutakuFrmTest, ExpenseRowsFollowTheRateOfTheAppliedDate) {
     }
 }
 
+// Letters in an amount box are refused by 変更 with the box's caption:
+// nothing is stored and the text stays.
+TEST_F(JutakuFrmTest, LettersInAnAmountAreRefused) {
+    addCommission(130, 6);
+    const auto line = [this] {
+        return db()
+            .scalar(u"SELECT Hosyuu || ' ' || Zei || ' ' || IraiGaku FROM Jutaku"_s)
+            .toText();
+    };
+    const QString before = line();
+    open();
+    window->init(0);
+    const std::pair<int, QString> boxes[] = {
+        {FeeBox, u"報酬額"_s}, {FeeTaxBox, u"消費税"_s}, {commission::ContractBox, u"請負額"_s}};
+    for (const auto& [index, caption] : boxes) {
+        SCOPED_TRACE(caption.toStdString());
+        f.services.clearCalls();
+        const QString shown = text(index);
+        box(index).setText(u"abc"_s);
+        window->screen().cmdUTuika->click();
+        QApplication::processEvents();
+        EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{caption + u"を正しく入れて下さい。"_s});
+        EXPECT_EQ(text(index), u"abc"_s);
+        EXPECT_EQ(line(), before);
+        box(index).setText(shown);
+    }
+}
+
 TEST_F(JutakuFrmTest, TheDateIsTypedBeforeTheAmounts) {
     addCommission(130, 6);
     open();

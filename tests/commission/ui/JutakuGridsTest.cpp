@@ -81,7 +81,7 @@ protected:
 TEST_F(JutakuGridsTest, CompletingAnAdvanceRowWritesItAndOpensTheNextRow) {
     showCommission();
     ASSERT_EQ(advances().rows(), 2); // the caption and one input row
-    typeAdvance(1, u"1"_s, {}, u"1,000円"_s);
+    typeAdvance(1, u"1"_s, {}, u"1,000"_s);
 
     EXPECT_EQ(storedRows(u"JTatekae"_s), u"1:印紙代:1000"_s);
     EXPECT_EQ(db().scalar(u"SELECT TatekaeCode FROM JTatekae WHERE Dno = 130"_s).toLong(), 1);
@@ -94,6 +94,21 @@ TEST_F(JutakuGridsTest, CompletingAnAdvanceRowWritesItAndOpensTheNextRow) {
     EXPECT_EQ(boxAt(advances()), std::make_pair(2, int{commission::AdvanceCodeCol}));
     EXPECT_EQ(text(AdvancesBox), u"1,000"_s);
     EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(1000));
+}
+
+// Letters in an amount cell are refused with "金額を正しく入れて下さい。":
+// nothing is written and the box stays on the cell with the text typed.
+TEST_F(JutakuGridsTest, LettersInAnAmountCellAreRefused) {
+    showCommission();
+    typeAdvance(1, u"1"_s, {}, u"abc"_s);
+    EXPECT_EQ(storedRows(u"JTatekae"_s), QString());
+    EXPECT_EQ(boxAt(advances()), std::make_pair(1, int{commission::AdvanceAmountCol}));
+    EXPECT_EQ(advances().editor().text(), u"abc"_s);
+    const auto alerts = f.services.callsOf(ui::ScriptedUiServices::CallKind::ShowAlert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].texts.first(), u"金額を正しく入れて下さい。"_s);
+    typeInBox(advances(), u"１,０００"_s); // full-width digits are a number
+    EXPECT_EQ(storedRows(u"JTatekae"_s), u"1:印紙代:1000"_s);
 }
 
 TEST_F(JutakuGridsTest, CodeLookupTextAndClassDecideWhereTheBoxGoes) {
