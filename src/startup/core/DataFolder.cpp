@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "startup/core/PasswordHash.h"
 #include "startup/core/SchemaSetup.h"
+#include "startup/core/ShippedPostalCodes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,6 +69,7 @@ void createDataFolderWithStoredPassword(const QString& folder, const QString& st
         schema::createSchema(*db);
         db->execute(u"INSERT INTO UserOP (Code, contents) VALUES (?, ?)"_s,
                     {LoginPasswordCode, storedPassword});
+        fillEmptyPostalDictionary(*db);
     });
 }
 

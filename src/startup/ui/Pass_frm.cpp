@@ -10,6 +10,7 @@
 #include "startup/core/OpenDatabase.h"
 #include "startup/core/SeedMasters.h"
 #include "startup/core/SettingsLoader.h"
+#include "startup/core/ShippedPostalCodes.h"
 #include "startup/core/TaxRates.h"
 #include "startup/ui/Dialogs.h"
 
@@ -76,6 +77,11 @@ void Pass_frm::loadSession(bool firstCopy) {
     if (firstCopy)
         offerBackup();
     SeedMasters(m_app.session.db());
+    try {
+        fillEmptyPostalDictionary(m_app.session.db());
+    } catch (const db::DbError&) {
+        // Another copy holds the file: the list goes in at a later start.
+    }
     m_message->setText(loginPrompt(m_app.session.db()));
 }
 
