@@ -191,6 +191,17 @@ TEST_F(JutakuFrmTest, LettersInAnAmountAreRefused) {
         EXPECT_EQ(line(), before);
         box(index).setText(shown);
     }
+    // Leaving the box is refused the same way, the text kept.
+    f.services.clearCalls();
+    box(FeeBox).setFocus();
+    QApplication::processEvents();
+    box(FeeBox).setText(u"１２x"_s);
+    box(commission::ContractBox).setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{u"報酬額を正しく入れて下さい。"_s});
+    EXPECT_EQ(window->focusWidget(), &box(FeeBox));
+    EXPECT_EQ(text(FeeBox), u"１２x"_s);
 }
 
 TEST_F(JutakuFrmTest, TheDateIsTypedBeforeTheAmounts) {
