@@ -120,12 +120,17 @@ void IntakeNotesPanel::dateEntered(int row, const QString& text) {
     placeEditor(row, TextCol);
 }
 
+// The editor goes on to the next row not marked deleted, a new input row
+// when none is left below.
 void IntakeNotesPanel::textEntered(int row) {
     if (!writeRow(row, RowWrite::Save))
         return;
-    if (row == m_grid->rows() - 1)
+    int next = row + 1;
+    while (next < m_grid->rows() && isMarked(next))
+        ++next;
+    if (next == m_grid->rows())
         m_grid->addRow(QStringList(m_grid->cols()));
-    placeEditor(row + 1, DateCol);
+    placeEditor(next, DateCol);
 }
 
 bool IntakeNotesPanel::writeRow(int row, RowWrite mode) {

@@ -267,13 +267,18 @@ void LineRowGrids::stepBack(Side& side, int row, int col) {
         place(side, row, col - 1);
 }
 
+// The box goes on to the next row not marked deleted, a new input row
+// when none is left below: a marked row never takes the box again.
 void LineRowGrids::complete(Side& side, int row) {
     write(side, row, false);
     changed();
     ui::EntryGrid& grid = side.grid;
-    if (row == grid.rows() - 1)
+    int next = row + 1;
+    while (next < grid.rows() && side.marked(next))
+        ++next;
+    if (next == grid.rows())
         appendInputRow(side, m_host.shownLine());
-    place(side, row + 1, CodeCol);
+    place(side, next, CodeCol);
 }
 
 void LineRowGrids::write(Side& side, int row, bool restore) {
@@ -365,7 +370,8 @@ bool LineRowGrids::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
     for (Side* side : {m_advances.get(), m_expenses.get()}) {
-        if (watched == &side->grid.editor() && side->editing) {
+        // A row marked deleted is never written.
+        if (watched == &side->grid.editor() && side->editing && !side->marked(side->row)) {
             write(*side, side->row, false);
             changed();
         }

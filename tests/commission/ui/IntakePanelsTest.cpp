@@ -136,6 +136,25 @@ TEST_F(IntakeNotesPanelTest, AnErasedTextIsSavedAndABlankNoteIsStored) {
     EXPECT_EQ(grid.textMatrix(1, IntakeNotesPanel::TextCol), QString());
 }
 
+// Entering a note above a note marked "×" moves on past it to a new input
+// row; the marked note is never written again.
+TEST_F(IntakeNotesPanelTest, ANoteMarkedDeletedStaysDeleted) {
+    IntakeNotesStore store(db(), *shown);
+    store.saveNote({0, QDate(2015, 3, 7), u"一"_s}, RowWrite::Save);
+    store.saveNote({0, QDate(2015, 3, 8), u"二"_s}, RowWrite::Save);
+    panel->reload();
+    ui::Grid& grid = panel->grid();
+    click(grid, 2, IntakeNotesPanel::MarkCol);
+    ASSERT_EQ(count(u"UketukeBiko"_s), 1);
+    click(grid, 1, IntakeNotesPanel::TextCol);
+    enter(u"一（訂正）"_s);
+    EXPECT_TRUE(editorOn(3, IntakeNotesPanel::DateCol));
+    editor().dismiss();
+    EXPECT_EQ(count(u"UketukeBiko"_s), 1);
+    click(grid, 2, IntakeNotesPanel::MarkCol);
+    EXPECT_EQ(count(u"UketukeBiko"_s), 2);
+}
+
 TEST_F(IntakeNotesPanelTest, NoNoteIsWrittenOnceTheWindowShowsNoLine) {
     ui::Grid& grid = panel->grid();
     click(grid, 1, IntakeNotesPanel::TextCol);

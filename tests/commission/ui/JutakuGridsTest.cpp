@@ -229,6 +229,28 @@ TEST_F(JutakuGridsTest, LeavingTheBoxWritesTheRowAsTheGridHoldsIt) {
     EXPECT_EQ(stored(u"NZKeihi"_s, 130).toCurrency(), yen(2000));
 }
 
+// Completing the row above a row marked "×" goes past it: leaving the box
+// writes nothing there, and taking the mark off puts back exactly one row.
+TEST_F(JutakuGridsTest, ARowMarkedDeletedStaysDeleted) {
+    showCommission();
+    typeAdvance(1, u"1"_s, {}, u"1,000"_s);
+    typeAdvance(2, u"2"_s, {}, u"300"_s);
+    click(advances(), 2, 0);
+    ASSERT_EQ(storedRows(u"JTatekae"_s), u"1:印紙代:1000"_s);
+
+    click(advances(), 1, commission::AdvanceAmountCol);
+    typeInBox(advances(), u"1,000"_s);
+    EXPECT_NE(boxAt(advances()).first, 2) << "the marked row takes no box";
+    box(FeeBox).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(storedRows(u"JTatekae"_s), u"1:印紙代:1000"_s);
+    EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(1000));
+
+    click(advances(), 2, 0);
+    EXPECT_EQ(storedRows(u"JTatekae"_s), u"1:印紙代:1000;2:証紙代:300"_s);
+    EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(1300));
+}
+
 TEST_F(JutakuGridsTest, UnmarkingARowWhoseEdaANewerRowTookKeepsBoth) {
     showCommission();
     typeAdvance(1, u"1"_s, {}, u"100"_s);
