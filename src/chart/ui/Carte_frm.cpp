@@ -284,10 +284,18 @@ void Carte_frm::FillHistory() {
     m_screen.history->setDataRows(intakeHistory(db(), m_shownClient));
 }
 
+// The field being typed in counts as changed before a step asks or writes,
+// so F9 or the close box never passes over the fee still in its box.
+void Carte_frm::noteFocusedEdit() {
+    if (m_guard->currentFieldChanged())
+        m_changeFlg = true;
+}
+
 // True when the step that asked may go on: nothing unsaved, the changes
 // saved, or dropped on "いいえ". A refused save keeps the typed fields and
 // their change mark, and the step stops.
 bool Carte_frm::AskSave() {
+    noteFocusedEdit();
     if (!m_changeFlg)
         return true;
     if (AskYesNo(ui(), SaveQuestion, u"はい"_s, u"いいえ"_s))
@@ -566,6 +574,7 @@ void Carte_frm::transfer(commission::LineKind kind, UnsavedChanges changes) {
         ui::FocusSelect(*m_screen.code);
         return;
     }
+    noteFocusedEdit();
     if (m_changeFlg) {
         const bool goesOn = changes == UnsavedChanges::Ask ? AskSave() : cmdUTuika_Click();
         if (!goesOn)

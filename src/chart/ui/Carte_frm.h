@@ -84,6 +84,7 @@ private:
     void FillHistory();
     void showIntakeTab();
     bool AskSave();
+    void noteFocusedEdit();
     bool retainerSlipMayGo(const chart::IntakeEntry& entry);
     bool ShowTorName();
     void showWorkDate();

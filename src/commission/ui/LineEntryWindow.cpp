@@ -170,7 +170,8 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
 
 void LineEntryWindow::init(int flag) {
     // A drill-down into the open window leaves the line shown so far.
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     m_workDate = app().session.today();
     fillComboLists();
     ClearScreen();
@@ -250,7 +251,7 @@ void LineEntryWindow::ClearRecord() {
     for (int i = TotalFeeBox; i <= GrandTotalBox; ++i)
         m_screen.uebox[i]->clear();
     m_shownDEda = 0;
-    m_changed = false;
+    settleFocusText();
 }
 
 void LineEntryWindow::ClearLineFields() {
@@ -259,8 +260,16 @@ void LineEntryWindow::ClearLineFields() {
     for (int i = YearBox; i < LineBoxCount; ++i)
         m_screen.uebox[i]->clear();
     m_shownDEda = 0;
-    m_changed = false;
     m_noRecord = true;
+    settleFocusText();
+}
+
+// Nothing is pending: what the boxes show now, the focused one included,
+// is the line as loaded or stored.
+void LineEntryWindow::settleFocusText() {
+    m_changed = false;
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+        m_focusText = box->text();
 }
 
 void LineEntryWindow::ShowTorName() {
@@ -405,7 +414,7 @@ void LineEntryWindow::CalcTotals() {
                                            : QString());
     u[GrandTotalBox]->setText(formatDisplay(t.grandTotal, AmountOrBlank));
     LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, line);
-    m_changed = false;
+    settleFocusText();
 }
 
 void LineEntryWindow::cmdUTuika_Click() {
@@ -503,9 +512,42 @@ void LineEntryWindow::AskSave() {
     m_changed = false;
 }
 
+// The box that has the focus counts as left: its text against the text it
+// had when it took the focus is a pending edit too, so F9, a step or the
+// close box never passes over what is being typed.
+void LineEntryWindow::noteFocusedEdit() {
+    const auto& u = m_screen.uebox;
+    const auto found = std::find(u.begin(), u.end(), focusWidget());
+    if (found == u.end() || client() == 0 || m_noRecord || !lineTakesEdits())
+        return;
+    const ui::ShiftJisLineEdit& box = **found;
+    if (!box.isReadOnly() && box.text() != m_focusText)
+        m_changed = true;
+}
+
+// A pending edit that cannot be applied is told with its own text, the
+// focus on the box to mend; nothing is saved and the edit stays pending.
+bool LineEntryWindow::pendingEditApplies() {
+    if (QWidget* wrong = wrongDateBox()) {
+        ShowAlert(app().ui, m_kind == LineKind::Commission ? u"受託日を正しく入れて下さい。"_s
+                                                           : u"見積日を正しく入れて下さい。"_s);
+        refocusRefused(*wrong);
+        return false;
+    }
+    return amountsAreNumbers();
+}
+
+bool LineEntryWindow::pendingEditSettled() {
+    applyPending();
+    return !m_changed;
+}
+
 bool LineEntryWindow::applyPending() {
+    noteFocusedEdit();
     if (!m_changed)
         return false;
+    if (!pendingEditApplies())
+        return true;
     cmdUTuika_Click();
     if (m_changed)
         AskSave();
@@ -549,7 +591,8 @@ void LineEntryWindow::onF9() {
 }
 
 void LineEntryWindow::printLines() {
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     output::SeiMitPrintRequest request;
     request.kind =
         m_kind == LineKind::Commission ? output::SeiMitKind::Invoice : output::SeiMitKind::Estimate;
@@ -564,7 +607,8 @@ void LineEntryWindow::printLines() {
 }
 
 void LineEntryWindow::stepNumber(StepDirection direction) {
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     const std::int32_t torCode = client();
     std::int32_t n = number() + (direction == StepDirection::Next ? 1 : -1);
     if (n <= 0)
@@ -587,7 +631,8 @@ void LineEntryWindow::stepNumber(StepDirection direction) {
 }
 
 void LineEntryWindow::stepClient(StepDirection direction) {
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     const std::int32_t code = client();
     if (direction == StepDirection::Previous && code <= 1)
         return;
@@ -610,9 +655,8 @@ void LineEntryWindow::stepClient(StepDirection direction) {
 }
 
 void LineEntryWindow::clientEntered() {
-    if (client() == 0)
+    if (client() == 0 || !pendingEditSettled())
         return;
-    applyPending();
     ShowTorName();
     const std::int32_t latest =
         m_kind == LineKind::Commission ? MaxJutDno(db(), client()) : MaxMitDno(db(), client());
@@ -621,7 +665,8 @@ void LineEntryWindow::clientEntered() {
 }
 
 void LineEntryWindow::pickClient() {
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     if (const std::optional<QString> code = pickers::pickClient(app())) {
         m_screen.ebox[0]->setText(*code);
         clientEntered();
@@ -827,6 +872,12 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LineEntryWindow::closeEvent(QCloseEvent* event) {
     runStep([this] { applyPending(); });
+    // An edit that could not be applied is dropped only when the user says so.
+    if (m_changed &&
+        !AskYesNo(app().ui, u"変更を保存せずに閉じますか。"_s, u"はい"_s, u"いいえ"_s)) {
+        event->ignore();
+        return;
+    }
     AppWindow::closeEvent(event);
 }
 

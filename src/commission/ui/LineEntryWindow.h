@@ -91,6 +91,9 @@ protected:
     // A pending edit applied, then the question when it is still unsaved;
     // true when there was one.
     bool applyPending();
+    // Applies a pending edit; false when one is left that could not be
+    // applied, and the step that asked stops.
+    bool pendingEditSettled();
 
     void onF1() override;
     void onF2() override;
@@ -131,6 +134,9 @@ private:
     void lineBoxFocused(int index);
     void lineBoxLeft(int index);
     bool amountsAreNumbers();
+    void noteFocusedEdit();
+    void settleFocusText();
+    bool pendingEditApplies();
     void refocusRefused(QWidget& box);
     QWidget* firstWrongDatePart(int index) const;
     void proposeFeeTax();

@@ -211,7 +211,8 @@ void newMitumori_frm::applyLineChoice(std::int16_t deda) {
 }
 
 void newMitumori_frm::MList_Click(int row, int col) {
-    applyPending();
+    if (!pendingEditSettled())
+        return;
     const ui::Grid& list = *screen().lineList;
     if (row < 1 || row >= list.rows() || list.textMatrix(row, CategoryNameCol).isEmpty())
         return;

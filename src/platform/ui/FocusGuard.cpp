@@ -83,6 +83,14 @@ bool FocusGuard::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool FocusGuard::currentFieldChanged() const {
+    if (!m_current)
+        return false;
+    const auto rule = m_rules.find(m_current.data());
+    return rule != m_rules.end() && rule->second.tracksChanges &&
+           textOf(*m_current) != m_enteredText;
+}
+
 void FocusGuard::gotFocus(QWidget& field) {
     // Back from another window into the field that was never left.
     if (&field == m_current)

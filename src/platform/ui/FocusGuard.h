@@ -74,6 +74,9 @@ public:
 
     // The accepted field that has the focus, or nullptr.
     QWidget* current() const { return m_current; }
+    // Whether that field's text differs from the text it had on entry and
+    // counts as a change: an edit the field has not been left with yet.
+    bool currentFieldChanged() const;
 
     // Keeps the focus in `group` while what it holds is wrong: once the focus
     // has left the group with `wrongField` naming one of its fields, the

@@ -275,6 +275,22 @@ TEST_F(CarteTest, LettersInAnAmountAreRefusedAndARetainerSlipIsDeletedOnlyWhenAs
     EXPECT_EQ(value(u"SELECT Nyukin FROM Uketuke WHERE Dno = 40"_s).toCurrency(), Currency());
 }
 
+// The fee still in its box counts as a change: closing asks the save
+// question instead of losing it.
+TEST_F(CarteTest, AFeeStillInItsBoxIsAskedAboutOnClosing) {
+    addIntake(40);
+    open();
+    chart->enter(entries::ExecIntake{Client, 40});
+    settle();
+    clickInto(box(FeeBox));
+    box(FeeBox).setText(u"3,000"_s);
+    services.queueYesNo(true);
+    chart->close();
+    settle();
+    EXPECT_EQ(asked(Call::AskYesNo).value(0), u"データが更新されていません。更新しますか"_s);
+    EXPECT_EQ(value(u"SELECT Hosyuu FROM Uketuke WHERE Dno = 40"_s).toCurrency(), yen(3000));
+}
+
 // Exec opens the client and the intake when it is that client's; another
 // client's number gives a new intake of the client.
 TEST_F(CarteTest, ExecOpensTheClientsIntakeOnly) {

@@ -2,8 +2,8 @@
 // writer on the in-memory sheet and fake printers: a cancel anywhere marks
 // nothing, an invoice printed marks its line by the client's closing day
 // and advances the counter, a preview closed unprinted marks nothing, and
-// a fee typed but not applied is applied first. Also the line date that
-// holds the focus, which F9 and closing pass.
+// a fee typed but not applied (left or still in its box) is applied first.
+// Also the line date that holds the focus, which stops F9.
 #include "JutakuFrmFixture.h"
 
 #include "output/ui/Prt_frm.h"
@@ -158,7 +158,31 @@ TEST_F(JutakuPrintTest, AFeeNotYetAppliedSurvivesWhatLeavesTheLine) {
     EXPECT_TRUE(callsOf(CallKind::AskYesNo).isEmpty());
 }
 
-TEST_F(JutakuPrintTest, AWrongLineDateHoldsTheFocusButNotF9OrClosing) {
+// The fee box still has the focus and its new text: F9 prints what is
+// typed (stored first), and the close box stores it rather than dropping it.
+TEST_F(JutakuPrintTest, AnEditStillInItsBoxIsWhatF9PrintsAndWhatClosingKeeps) {
+    ui::ShiftJisLineEdit& fee = box(FeeBox);
+    fee.setFocus();
+    QApplication::processEvents();
+    fee.setText(u"50,000"_s);
+    choosePrinter(false);
+    pressF9();
+    EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(50000));
+    EXPECT_EQ(f.services.callsOf(CallKind::ExecModal).size(), 1u) << "the printer choice";
+
+    fee.setFocus();
+    QApplication::processEvents();
+    fee.setText(u"40,000"_s);
+    QTest::mouseClick(window->screen().closeButton, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(40000));
+    EXPECT_EQ(f.services.unusedAnswers(), 0u);
+}
+
+// A wrong line date holds the focus; F9 with that edit pending is refused
+// with the date's own text and prints nothing, and closing asks whether to
+// close without saving it.
+TEST_F(JutakuPrintTest, AWrongLineDateHoldsTheFocusAndStopsF9) {
     ui::ShiftJisLineEdit& month = box(MonthBox);
     month.setFocus();
     month.setText(u"13"_s);
@@ -174,10 +198,16 @@ TEST_F(JutakuPrintTest, AWrongLineDateHoldsTheFocusButNotF9OrClosing) {
     QApplication::processEvents();
     EXPECT_EQ(window->focusWidget(), &month);
 
-    choosePrinter(false);
     pressF9();
-    EXPECT_EQ(f.services.callsOf(CallKind::ExecModal).size(), 1u);
+    EXPECT_TRUE(f.services.callsOf(CallKind::ExecModal).empty());
+    EXPECT_EQ(f.services.callsOf(CallKind::ShowAlert).back().texts.first(),
+              u"受託日を正しく入れて下さい。"_s);
+    EXPECT_EQ(window->focusWidget(), &month);
 
+    f.services.queueYesNo(false);
+    QTest::mouseClick(window->screen().closeButton, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    f.services.queueYesNo(true);
     QTest::mouseClick(window->screen().closeButton, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
