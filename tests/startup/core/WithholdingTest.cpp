@@ -15,7 +15,8 @@ namespace {
 // over the 10 000 yen deduction, both sides of the 1 000 000 yen band, a
 // fee well above it and a negative fee.
 TEST(WithholdingTest, AmountByCategoryAndFee) {
-    const std::int64_t fees[] = {0, 1, 10'010, 999'999, 1'000'000, 1'000'001, 1'234'567, -10'000};
+    static constexpr std::int64_t fees[] = {0,         1,         10'010,    999'999,
+                                            1'000'000, 1'000'001, 1'234'567, -10'000};
     const struct {
         std::int16_t code;
         std::int64_t expected[std::size(fees)];
