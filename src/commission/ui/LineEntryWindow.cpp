@@ -63,6 +63,8 @@ Currency amountOf(const QLineEdit& box) {
 }
 
 constexpr int FirstAmountCol = 3;
+// 値引額 and 値引税額 of the commission's line list.
+constexpr int ListDiscountCol = 21;
 
 // The line list's amount cells: fee to non-taxable expenses, the line total
 // and the contract amount.
@@ -408,11 +410,20 @@ void LineEntryWindow::CalcTotals() {
     for (int i = 0; i < 7; ++i)
         u[TotalFeeBox + i]->setText(formatDisplay(frame[i], AmountOrBlank));
     const bool hasContract = a.contract != Currency();
-    u[DiscountBox]->setText(hasContract ? formatDisplay(t.discount.discount, AmountOrBlank)
-                                        : QString());
-    u[DiscountTaxBox]->setText(hasContract ? formatDisplay(t.discount.tax, AmountOrBlank)
-                                           : QString());
+    const QString discount =
+        hasContract ? formatDisplay(t.discount.discount, AmountOrBlank) : QString();
+    const QString discountTax =
+        hasContract ? formatDisplay(t.discount.tax, AmountOrBlank) : QString();
+    u[DiscountBox]->setText(discount);
+    u[DiscountTaxBox]->setText(discountTax);
     u[GrandTotalBox]->setText(formatDisplay(t.grandTotal, AmountOrBlank));
+    // The line's total and, in the commission's list, its discount follow
+    // every change of the rows and every 変更.
+    u[LineTotalBox]->setText(formatDisplay(lineTotal(a), Amount));
+    if (const int row = shownListRow(); row >= 0 && m_kind == LineKind::Commission) {
+        m_screen.lineList->setTextMatrix(row, ListDiscountCol, discount);
+        m_screen.lineList->setTextMatrix(row, ListDiscountCol + 1, discountTax);
+    }
     LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, line);
     settleFocusText();
 }
@@ -443,18 +454,25 @@ void LineEntryWindow::cmdUTuika_Click() {
     showListAmounts(lineOnScreen().amounts);
 }
 
+// The unmarked list row of the shown line; -1 for none.
+int LineEntryWindow::shownListRow() const {
+    const ui::Grid& list = *m_screen.lineList;
+    for (int row = list.fixedRows(); row < list.rows(); ++row) {
+        if (list.textMatrix(row, 0).isEmpty() &&
+            ValNum(list.textMatrix(row, LineDEdaCol)) == m_shownDEda)
+            return row;
+    }
+    return -1;
+}
+
 // The unmarked list row of the shown line shows the amounts just stored.
 void LineEntryWindow::showListAmounts(const LineAmounts& amounts) {
-    ui::Grid& list = *m_screen.lineList;
-    for (int row = list.fixedRows(); row < list.rows(); ++row) {
-        if (!list.textMatrix(row, 0).isEmpty() ||
-            ValNum(list.textMatrix(row, LineDEdaCol)) != m_shownDEda)
-            continue;
-        const std::array<QString, 8> cells = amountCells(amounts);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            list.setTextMatrix(row, FirstAmountCol + static_cast<int>(i), cells[i]);
+    const int row = shownListRow();
+    if (row < 0)
         return;
-    }
+    const std::array<QString, 8> cells = amountCells(amounts);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        m_screen.lineList->setTextMatrix(row, FirstAmountCol + static_cast<int>(i), cells[i]);
 }
 
 bool LineEntryWindow::showLine(std::int16_t deda) {

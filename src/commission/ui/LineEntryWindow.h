@@ -136,6 +136,7 @@ private:
     bool amountsAreNumbers();
     void noteFocusedEdit();
     void settleFocusText();
+    int shownListRow() const;
     bool pendingEditApplies();
     void refocusRefused(QWidget& box);
     QWidget* firstWrongDatePart(int index) const;

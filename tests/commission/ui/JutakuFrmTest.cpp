@@ -133,6 +133,9 @@ TEST_F(JutakuFrmTest, TaxProposalTakesTheTypedDateAndChangeStoresAtTheAppliedRat
     EXPECT_EQ(stored(u"NebikiZei"_s, 130).toCurrency(), yen(61));
     EXPECT_EQ(stored(u"Nebiki"_s, 130).toCurrency(), yen(620));
     EXPECT_EQ(text(GrandTotalBox), u"13,000"_s);
+    // The line list's discount cells show it too (what Ctrl+Shift+E copies).
+    EXPECT_EQ(window->screen().lineList->textMatrix(1, 21), u"620"_s);
+    EXPECT_EQ(window->screen().lineList->textMatrix(1, 22), u"61"_s);
 }
 
 // 変更 moving the line across the tax change date re-taxes its stored

@@ -94,6 +94,8 @@ TEST_F(JutakuGridsTest, CompletingAnAdvanceRowWritesItAndOpensTheNextRow) {
     EXPECT_EQ(boxAt(advances()), std::make_pair(2, int{commission::AdvanceCodeCol}));
     EXPECT_EQ(text(AdvancesBox), u"1,000"_s);
     EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(1000));
+    // The line's 合計額 follows the rows at once.
+    EXPECT_EQ(text(commission::LineTotalBox), u"111,000"_s);
 }
 
 // Letters in an amount cell are refused with "金額を正しく入れて下さい。":
