@@ -257,10 +257,13 @@ void DateWindow::sortBy(int col) {
     if (sort == lists::ListSort::None)
         return;
     const auto index = static_cast<std::size_t>(col);
+    // The renewal list has no totals row: its last row is data and sorts.
+    const int last = list().rows() - 1;
+    const bool endsInTotals = last >= 1 && list().textMatrix(last, MarkColumn) == TotalsMark;
     list().sortRows(
         col, sort == lists::ListSort::Date ? ui::GridSortKind::Date : ui::GridSortKind::Numeric,
         m_sortAscending[index] ? Qt::AscendingOrder : Qt::DescendingOrder,
-        ui::GridTotalsRow::KeptLast);
+        endsInTotals ? ui::GridTotalsRow::KeptLast : ui::GridTotalsRow::SortedWithData);
     m_sortAscending[index] = !m_sortAscending[index];
 }
 

@@ -4,6 +4,8 @@
 #include "lists/core/ListPrintLayout.h"
 #include "platform/ui/Grid.h"
 
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo {
@@ -58,7 +60,10 @@ DateWindowDesign design() {
 } // namespace
 
 SetSeikyuBi_frm::SetSeikyuBi_frm(AppContext& app, QWidget* parent)
-    : DateWindow(app, design(), parent) {}
+    : DateWindow(app, design(), parent) {
+    // The list's caption ends in 表; its close button does not.
+    screen().close->setText(u"請求日一覧を閉じる"_s);
+}
 
 lists::ListRows SetSeikyuBi_frm::query() {
     const lists::CaseFilter business = businessOnScreen();

@@ -221,6 +221,21 @@ TEST_F(SetKosinBiFrmTest, ListsTheLinesDueInThePeriodWithTheirMarks) {
     EXPECT_EQ(column(DnoColumn), QStringList{u"104"_s}) << "the list stays";
 }
 
+TEST_F(SetKosinBiFrmTest, AHeadingSortMovesEveryRowTheLastIncluded) {
+    line(100, u"2024-03-31"_s);
+    line(101, u"2024-04-02"_s);
+    line(102, u"2024-04-01"_s);
+    setPeriod(u"2024"_s, u"4"_s, u"1"_s);
+    window.screen().ranges.front()[4]->setText(u"4"_s);
+    window.screen().ranges.front()[5]->setText(u"30"_s);
+    show();
+    ASSERT_EQ(column(DnoColumn), (QStringList{u"100"_s, u"101"_s, u"102"_s}));
+    click(0, DueColumn);
+    EXPECT_EQ(column(DnoColumn), (QStringList{u"100"_s, u"102"_s, u"101"_s}));
+    click(0, DueColumn);
+    EXPECT_EQ(column(DnoColumn), (QStringList{u"101"_s, u"102"_s, u"100"_s}));
+}
+
 TEST_F(SetKosinBiFrmTest, ClicksMoveTheMarksThroughTheirCycle) {
     struct Case {
         QString before;

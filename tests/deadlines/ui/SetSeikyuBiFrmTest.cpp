@@ -49,6 +49,7 @@ TEST_F(SetSeikyuBiFrmTest, ListsUnbilledLinesWithTheirTotalWhichStaysLast) {
     line(2, 1000);
     line(1, -200);
     line(3, 5000, u"2015-04-10"_s, 1);
+    EXPECT_EQ(window.screen().close->text(), u"請求日一覧を閉じる"_s);
     show();
     EXPECT_EQ(column(DnoColumn), (QStringList{u"1"_s, u"2"_s, QString()}));
     EXPECT_EQ(column(TotalColumn), (QStringList{u"-200"_s, u"1,000"_s, u"800"_s}));
