@@ -3,6 +3,7 @@
 #include "commission/core/LineCreation.h"
 #include "commission/core/LineRate.h"
 #include "commission/core/LineRows.h"
+#include "commission/ui/IntakeDocumentsPanel.h"
 #include "commission/ui/LineGridPlans.h"
 #include "commission/ui/LineTabs.h"
 #include "output/ui/SeiMitPrintRoute.h"
@@ -239,6 +240,7 @@ void LineEntryWindow::ClearScreen() {
     }
     s.status->clear();
     m_shownDEda = 0;
+    m_lineTabs->setCurrentIndex(LineTabs::LinePage);
     m_maxDno = MaxDno(db(), traitsOf(m_kind).lineTable);
     setNumber(m_maxDno);
 }
@@ -253,6 +255,9 @@ void LineEntryWindow::ClearRecord() {
     for (int i = TotalFeeBox; i <= GrandTotalBox; ++i)
         m_screen.uebox[i]->clear();
     m_shownDEda = 0;
+    // No line is shown, so the notes and documents pages hold no rows.
+    m_lineTabs->notes().reload();
+    m_lineTabs->documents().reload();
     settleFocusText();
 }
 

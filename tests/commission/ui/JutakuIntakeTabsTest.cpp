@@ -54,19 +54,20 @@ TEST_F(JutakuIntakeTabsTest, NotesGoUnderTheShownIntakeAndNowhereAfterF1) {
                   .toText(),
               u"130/1/1/6"_s);
 
-    // F1 clears the window with the editor open on the next row: what is
-    // typed then goes nowhere, and the page takes no further entry.
+    // F1 clears the window with the editor open on the next row: the line
+    // page comes back, the notes go, what was typed goes nowhere, and the
+    // pages take no further entry.
     window->screen().clearButton->click();
-    click(grid, 2, IntakeNotesPanel::TextCol);
-    EXPECT_FALSE(notes().editor().isVisible());
+    EXPECT_EQ(tabs().currentIndex(), LineTabs::LinePage);
+    EXPECT_TRUE(box(FeeBox).isVisible());
     EXPECT_EQ(grid.rows(), 1);
+    tabs().setCurrentIndex(LineTabs::NotesPage);
+    click(grid, 1, IntakeNotesPanel::TextCol);
+    EXPECT_FALSE(notes().editor().isVisible());
     tabs().documents().pathBox().setText(u"/srv/書類/委任状.pdf"_s);
     tabs().documents().cmdSiryoTuika_Click();
     EXPECT_EQ(notesStored(), 1);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UketukeSiryo"_s).toLong(), 0);
-
-    tabs().setCurrentIndex(LineTabs::LinePage);
-    EXPECT_TRUE(box(FeeBox).isVisible());
 }
 
 TEST_F(JutakuIntakeTabsTest, APendingLineEditIsAppliedBeforeThePageChanges) {
