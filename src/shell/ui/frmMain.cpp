@@ -1,5 +1,7 @@
 #include "shell/ui/frmMain.h"
 
+#include "shell/ui/ExitKeyOverBoxes.h"
+
 #include "masters/ui/Tor_frm.h"
 #include "pickers/ui/ClientRegisterLink.h"
 #include "platform/ui/FormLayout.h"
@@ -206,11 +208,13 @@ void frmMain::buildMenus() {
                     [this, &command] { runTaskCommand(command); });
         }
         switch (barMenu) {
-        case BarMenu::Nyuryoku:
+        case BarMenu::Nyuryoku: {
             menu->addSeparator();
-            connect(addCommand(*menu, u"mnuFileExit"_s, u"終了"_s, 'X'), &QAction::triggered, this,
-                    &QWidget::close);
+            QAction* exit = addCommand(*menu, u"mnuFileExit"_s, u"終了"_s, 'X');
+            connect(exit, &QAction::triggered, this, &QWidget::close);
+            new ExitKeyOverBoxes(*exit);
             break;
+        }
         case BarMenu::Help:
             connect(addCommand(*menu, u"mnuHelpContents"_s, u"操作説明"_s, 'H'),
                     &QAction::triggered, this, &frmMain::openHelpManual);

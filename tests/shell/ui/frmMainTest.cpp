@@ -364,6 +364,21 @@ TEST_F(FrmMainTest, MenuShortcutsLeaveTheTextBoxesTheirEditingKeys) {
     EXPECT_NE(shared(u"Carte_frm"_s), nullptr) << "elsewhere it is the command";
 }
 
+TEST_F(FrmMainTest, CtrlXEndsTheProgramFromATextBox) {
+    openMainWindow();
+    choose(u"TorList"_s);
+    auto* box = new QLineEdit(u"切り取らない文字"_s, shared(u"TorList_frm"_s));
+    box->show();
+    box->setFocus();
+    box->selectAll();
+    settle();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(windows.loadedWindows().empty());
+}
+
 TEST_F(FrmMainTest, StatusBarAndWindowMenuListTheChildWindows) {
     openMainWindow();
     choose(u"Carte"_s);
