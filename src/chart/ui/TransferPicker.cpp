@@ -1,11 +1,11 @@
 #include "chart/ui/TransferPicker.h"
 
 #include "chart/core/TransferLines.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/GridColumn.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"

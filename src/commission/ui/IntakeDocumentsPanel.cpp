@@ -1,8 +1,8 @@
 #include "commission/ui/IntakeDocumentsPanel.h"
 
 #include "commission/core/DocumentFile.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/ui/EntryGrid.h"
-#include "platform/ui/GridColumn.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/CaseGridFill.h"
 

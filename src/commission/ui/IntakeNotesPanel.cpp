@@ -1,11 +1,11 @@
 #include "commission/ui/IntakeNotesPanel.h"
 
+#include "platform/grid/GridColumn.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/GridColumn.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/CaseGridFill.h"
 

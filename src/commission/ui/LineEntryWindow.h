@@ -15,7 +15,7 @@
 #include "commission/core/NumberStepping.h"
 #include "commission/ui/LineEntryScreen.h"
 #include "commission/ui/LineRowGrids.h"
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
 

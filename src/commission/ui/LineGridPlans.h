@@ -3,7 +3,7 @@
 // Hidden columns hold the keys the window reads back.
 #pragma once
 
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "platform/text/TypedDate.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 
 #include <QFont>
 

@@ -4,6 +4,7 @@
 #include "lists/core/JutakuSuu.h"
 #include "lists/core/ListConditionTexts.h"
 #include "lists/ui/ListPrint.h"
+#include "platform/ui/ImeModeMark.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "startup/ui/AppContext.h"

@@ -13,7 +13,7 @@
 #include "lists/core/ListRows.h"
 #include "lists/ui/BusinessCombos.h"
 #include "lists/ui/ListScreen.h"
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
 

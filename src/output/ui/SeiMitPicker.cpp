@@ -6,11 +6,11 @@
 
 #include "output/core/SeiMitChoice.h"
 #include "output/ui/GridCopy.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/GridColumn.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/ShiftJisLineEdit.h"

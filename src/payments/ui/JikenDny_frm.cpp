@@ -10,7 +10,7 @@
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/ShiftJisLineEdit.h"

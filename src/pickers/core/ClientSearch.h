@@ -14,7 +14,7 @@
 
 #include "pickers/core/KanjiList.h"
 #include "platform/db/Database.h"
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 
 #include <QString>
 #include <QStringList>

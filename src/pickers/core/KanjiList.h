@@ -12,7 +12,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 
 #include <QString>
 #include <QStringList>

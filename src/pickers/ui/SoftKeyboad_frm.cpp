@@ -5,7 +5,7 @@
 #include "pickers/ui/KanaKeyPad.h"
 #include "pickers/ui/QtKeyDelivery.h"
 #include "platform/ui/FormLayout.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "platform/ui/WindowControls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "startup/ui/AppContext.h"

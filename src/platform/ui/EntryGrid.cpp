@@ -2,7 +2,7 @@
 #include "platform/ui/EntryGrid.h"
 
 #include "platform/text/Blanks.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 
 using namespace Qt::StringLiterals;
 

@@ -18,9 +18,9 @@
 #pragma once
 
 #include "platform/db/Currency.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
-#include "platform/ui/GridColumn.h"
 
 #include <vector>
 

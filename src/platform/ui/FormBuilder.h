@@ -12,7 +12,7 @@
 
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormLayout.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // a grid without a fixed row shows row 0 as its first data row.
 #pragma once
 
-#include "platform/ui/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/ui/GridSortOrder.h"
 
 #include <QAbstractTableModel>

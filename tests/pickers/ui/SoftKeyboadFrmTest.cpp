@@ -8,7 +8,7 @@
 #include "pickers/core/KanaKeys.h"
 #include "pickers/ui/KanaKeyPad.h"
 #include "pickers/ui/RecordingKeyDelivery.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
 #include "support/WidgetTestApp.h"

@@ -4,7 +4,7 @@
 // line's entry can end.
 #include "platform/ui/EntryGrid.h"
 
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 #include "support/WidgetTestApp.h"
 
 #include <QLineEdit>

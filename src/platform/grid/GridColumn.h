@@ -11,7 +11,7 @@
 #pragma once
 
 #include "platform/db/Currency.h"
-#include "platform/ui/ImeMode.h"
+#include "platform/grid/ImeMode.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ImeMode.h"
+#include "platform/ui/ImeModeMark.h"
 
 #include <QVariant>
 #include <QWidget>
