@@ -7,7 +7,11 @@
 #include "commission/ui/LineGridPlans.h"
 #include "commission/ui/LineTabs.h"
 #include "output/ui/SeiMitPrintRoute.h"
+#include "pickers/ui/HelpKanji_frm.h"
+#include "pickers/ui/HelpTorList_frm.h"
+#include "pickers/ui/HelpYubin_frm.h"
 #include "pickers/ui/PickClient.h"
+#include "pickers/ui/PickerLoader.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
@@ -280,6 +284,7 @@ void LineEntryWindow::settleFocusText() {
 }
 
 void LineEntryWindow::ShowTorName() {
+    pickers::unloadPicker(app(), HelpTorList_frm::windowClassName());
     if (clientExists(db(), client()))
         m_screen.ebox[1]->setText(TorDispName(db(), client()));
 }
@@ -656,6 +661,7 @@ void LineEntryWindow::stepNumber(StepDirection direction) {
 void LineEntryWindow::stepClient(StepDirection direction) {
     if (!pendingEditSettled())
         return;
+    pickers::unloadPicker(app(), HelpTorList_frm::windowClassName());
     const std::int32_t code = client();
     if (direction == StepDirection::Previous && code <= 1)
         return;
@@ -901,6 +907,8 @@ void LineEntryWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    pickers::unloadPicker(app(), HelpKanji_frm::windowClassName());
+    pickers::unloadPicker(app(), HelpYubin_frm::windowClassName());
     AppWindow::closeEvent(event);
 }
 

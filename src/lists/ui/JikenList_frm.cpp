@@ -4,9 +4,9 @@
 #include "lists/core/JutakuSuu.h"
 #include "lists/core/ListConditionTexts.h"
 #include "lists/ui/ListPrint.h"
-#include "platform/ui/ImeModeMark.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/ImeModeMark.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
 

@@ -1,6 +1,10 @@
 #include "JutakuFrmFixture.h"
 
 #include "commission/core/LineRecompute.h"
+#include "pickers/ui/HelpKanji_frm.h"
+#include "pickers/ui/HelpTorList_frm.h"
+#include "pickers/ui/HelpYubin_frm.h"
+#include "pickers/ui/PickerLoader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -291,6 +295,28 @@ TEST_F(JutakuFrmTest, ClosingAppliesAPendingEdit) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(u"Hosyuu"_s, 120).toCurrency(), yen(50000));
     EXPECT_TRUE(callsOf(CallKind::AskYesNo).isEmpty());
+}
+
+TEST_F(JutakuFrmTest, PickersAreUnloadedOnAnotherClientAndOnClosing) {
+    addCommission(120, 5);
+    addCommission(121, 6);
+    open();
+    window->EtcExec(5, 120);
+    const auto loaded = [this](const QString& name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return f.windows.sharedInstance(name) != nullptr;
+    };
+    pickers::loadPicker<HelpTorList_frm>(f.app);
+    pickers::loadPicker<HelpKanji_frm>(f.app);
+    pickers::loadPicker<HelpYubin_frm>(f.app);
+    window->screen().torRight->click();
+    EXPECT_EQ(clientCode(), u"6"_s);
+    EXPECT_FALSE(loaded(HelpTorList_frm::windowClassName()));
+    EXPECT_TRUE(loaded(HelpKanji_frm::windowClassName()));
+
+    window->screen().closeButton->click();
+    EXPECT_FALSE(loaded(HelpKanji_frm::windowClassName()));
+    EXPECT_FALSE(loaded(HelpYubin_frm::windowClassName()));
 }
 
 TEST_F(JutakuFrmTest, ClientEnterAndDoubleClick) {
