@@ -3,6 +3,7 @@
 #include "commission/core/LineCreation.h"
 #include "commission/core/LineRate.h"
 #include "commission/core/LineRows.h"
+#include "commission/core/ValidityEnd.h"
 #include "commission/ui/IntakeDocumentsPanel.h"
 #include "commission/ui/LineGridPlans.h"
 #include "commission/ui/LineTabs.h"
@@ -25,6 +26,7 @@
 #include "startup/core/CaseLookups.h"
 #include "startup/core/ClientLookups.h"
 #include "startup/core/Conversions.h"
+#include "startup/core/DateHelpers.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/Numbering.h"
 #include "startup/core/TaxRates.h"
@@ -53,6 +55,10 @@ constexpr QStringView AmountOrBlank = u"#,###,###";
 
 QString yearText(QDate date) {
     return date.isValid() ? QString::number(date.year()) : QString();
+}
+
+bool isEnterKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 QString dateBoxText(QDate date) {
@@ -756,10 +762,53 @@ void LineEntryWindow::lineBoxEntered(int index) {
         showRunningTotal();
         m_screen.cmdUTuika->setFocus();
         return;
+    case RenewalYearsBox:
+        if (ValNum(u[RenewalYearsBox]->text()) > 0) {
+            u[RenewalMonthsBox]->clear();
+            ui::FocusSelect(*u[RenewalMonthsBox]);
+            return;
+        }
+        break;
+    case RenewalMonthsBox:
+        if (ValNum(u[RenewalMonthsBox]->text()) < 1) {
+            ui::FocusSelect(*u[RenewalMonthsBox]);
+            return;
+        }
+        break;
+    case ValidFromBox:
+        if (!validFromEntered())
+            return;
+        break;
+    case ValidToBox:
+        if (!u[ValidToBox]->text().isEmpty() && !IsDate(u[ValidToBox]->text())) {
+            ui::FocusSelect(*u[ValidToBox]);
+            return;
+        }
+        break;
     default:
         break;
     }
     AppWindow::onEnter(*u[index]);
+}
+
+// A validity start proposes the end unless an end is already there; a
+// start that is no date keeps the focus.
+bool LineEntryWindow::validFromEntered() {
+    auto& u = m_screen.uebox;
+    const std::optional<QDate> start = parseTypedDate(u[ValidFromBox]->text());
+    if (!start) {
+        if (u[ValidFromBox]->text().isEmpty())
+            return true;
+        ui::FocusSelect(*u[ValidFromBox]);
+        return false;
+    }
+    if (IsDate(u[ValidToBox]->text()))
+        return true;
+    const std::optional<QDate> end = proposedValidityEnd(*start, ValNum(u[RenewalYearsBox]->text()),
+                                                         ValNum(u[RenewalMonthsBox]->text()));
+    if (end)
+        u[ValidToBox]->setText(dateBoxText(*end));
+    return true;
 }
 
 void LineEntryWindow::showRunningTotal() {
@@ -880,6 +929,12 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         const int index = static_cast<int>(found - u.begin());
         if (event->type() == QEvent::FocusIn) {
             runStep([&] { lineBoxFocused(index); });
+        } else if (event->type() == QEvent::KeyPress && index >= RenewalYearsBox &&
+                   isEnterKey(*static_cast<QKeyEvent*>(event))) {
+            // The renewal boxes take no Tab stop, yet a box clicked into
+            // keeps its Enter rules.
+            runStep([&] { lineBoxEntered(index); });
+            return true;
         } else if (event->type() == QEvent::FocusOut) {
             // Another window or a message taking the focus leaves no box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -141,6 +141,7 @@ private:
     void refocusRefused(QWidget& box);
     QWidget* firstWrongDatePart(int index) const;
     void proposeFeeTax();
+    bool validFromEntered();
     void showRunningTotal();
 
     LineKind m_kind;

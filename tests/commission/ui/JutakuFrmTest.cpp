@@ -19,6 +19,10 @@ using commission::FeeTaxBox;
 using commission::GrandTotalBox;
 using commission::MonthBox;
 using commission::NumberBox;
+using commission::RenewalMonthsBox;
+using commission::RenewalYearsBox;
+using commission::ValidFromBox;
+using commission::ValidToBox;
 using commission::WithholdingBox;
 using commission::YearBox;
 using CallKind = ui::ScriptedUiServices::CallKind;
@@ -317,6 +321,34 @@ TEST_F(JutakuFrmTest, PickersAreUnloadedOnAnotherClientAndOnClosing) {
     window->screen().closeButton->click();
     EXPECT_FALSE(loaded(HelpKanji_frm::windowClassName()));
     EXPECT_FALSE(loaded(HelpYubin_frm::windowClassName()));
+}
+
+TEST_F(JutakuFrmTest, AValidityStartProposesTheEndThatChangeStores) {
+    addCommission(120, 5);
+    db().execute(u"UPDATE Jutaku SET KosinN = 3, KosinYoteiBi = '2024-04-01' WHERE Dno = 120"_s);
+    open();
+    window->EtcExec(5, 120);
+    ASSERT_EQ(text(ValidToBox), QString());
+    const auto enterIn = [this](int index) {
+        QTest::mouseClick(&box(index), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), &box(index));
+        QTest::keyClick(&box(index), Qt::Key_Return);
+    };
+    enterIn(ValidFromBox);
+    EXPECT_EQ(text(ValidToBox), u"2027/03/31"_s);
+    window->screen().cmdUTuika->click();
+    EXPECT_EQ(stored(u"EKosinYoteiBi"_s, 120).toText().left(10), u"2027-03-31"_s);
+
+    // An end already there stays; years above 0 send the focus to the
+    // emptied months.
+    db().execute(u"UPDATE Jutaku SET EKosinYoteiBi = '2030-01-01' WHERE Dno = 120"_s);
+    window->EtcExec(5, 120);
+    enterIn(ValidFromBox);
+    EXPECT_EQ(text(ValidToBox), u"2030/01/01"_s);
+    box(RenewalMonthsBox).setText(u"6"_s);
+    enterIn(RenewalYearsBox);
+    EXPECT_EQ(text(RenewalMonthsBox), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &box(RenewalMonthsBox));
 }
 
 TEST_F(JutakuFrmTest, ClientEnterAndDoubleClick) {
