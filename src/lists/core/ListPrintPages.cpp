@@ -80,13 +80,14 @@ std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintL
         if (!printed(texts, layout.rows))
             continue;
         if (slot == layout.recordsPerPage) {
-            pages.push_back({pageHeader(layout, header, static_cast<int>(pages.size()) + 1), 0});
+            pages.push_back({pageHeader(layout, header, static_cast<int>(pages.size()) + 1), {}});
             slot = 0;
         }
+        ListPrintPage& page = pages.back();
+        page.records.push_back({static_cast<int>(j) + 1, page.writes.size()});
         static const QList<QDate> noDates;
-        writeRecord(pages.back().writes, layout, slot, texts,
+        writeRecord(page.writes, layout, slot, texts,
                     j < rows.dates.size() ? rows.dates[j] : noDates);
-        pages.back().lastRow = static_cast<int>(j) + 1;
         ++slot;
     }
     return pages;

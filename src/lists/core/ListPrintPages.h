@@ -30,9 +30,18 @@ struct CellWrite {
     friend bool operator==(const CellWrite&, const CellWrite&) = default;
 };
 
+// Where a record's writes begin, so the print can tell its progress row
+// by row.
+struct RecordStart {
+    int row = 0; // the data row, from 1
+    std::size_t firstWrite = 0;
+};
+
 struct ListPrintPage {
     std::vector<CellWrite> writes;
-    int lastRow = 0; // the data row (from 1) of the page's last record
+    std::vector<RecordStart> records; // never empty
+    // The data row (from 1) of the page's last record.
+    int lastRow() const { return records.back().row; }
 };
 
 // rows: the data rows in the order shown, without the header row.

@@ -66,9 +66,12 @@ void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& m
     const int n = static_cast<int>(rows.texts.size());
     runListPrint(app, window, layout.templateName, [&](output::EX& ex) {
         for (const ListPrintPage& page : listPrintPages(rows, layout, header)) {
-            for (const CellWrite& write : page.writes)
-                ex.ExSetCell(write.address, write.text);
-            showProgress(message, page.lastRow, n);
+            auto record = page.records.begin();
+            for (std::size_t i = 0; i < page.writes.size(); ++i) {
+                if (record != page.records.end() && record->firstWrite == i)
+                    showProgress(message, (record++)->row, n);
+                ex.ExSetCell(page.writes[i].address, page.writes[i].text);
+            }
             ex.ExFinish();
         }
         showProgress(message, n, n);

@@ -52,7 +52,7 @@ TEST(ListPrintPagesTest, TheIntakeListTakesEighteenRecordsOfTwoRowsAPage) {
         EXPECT_EQ(first[u"A8"_s], u"1-0"_s);
         EXPECT_EQ(first[u"I9"_s], u"1-12"_s) << "認可No on the record's second row";
         EXPECT_EQ(first[u"K42"_s], u"18-14"_s);
-        EXPECT_EQ(pages[0].lastRow, 18);
+        EXPECT_EQ(pages[0].lastRow(), 18);
     }
     const auto pages = listPrintPages(numberedRows(19, 17), uketukeListLayout(), Header);
     const ListPrintPage& second = pages[1];
@@ -83,7 +83,7 @@ TEST(ListPrintPagesTest, TheLedgerPrintsSeventeenAPageWithItsCountsAndAmounts) {
     ASSERT_EQ(pages.size(), 3u);
     std::vector<int> lastRows;
     for (const ListPrintPage& page : pages)
-        lastRows.push_back(page.lastRow);
+        lastRows.push_back(page.lastRow());
     EXPECT_EQ(lastRows, (std::vector<int>{17, 34, 35}));
     const auto first = cellsOf(pages[0]);
     EXPECT_EQ(first[u"B4"_s], u"受託日: ～2015/4/30"_s);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,37 @@ TEST_F(ListPrintTest, TheIntakeListPrintsAPagePerEighteenRecords) {
     EXPECT_FALSE(printed[1].contains(u"A10 "_s));
     EXPECT_EQ(intakes.screen().message->text(), u"19/19"_s);
     EXPECT_EQ(app.output.engine.openSheets(), 0);
+}
+
+// The texts a label showed as it was drawn.
+class DrawnTexts : public QObject {
+public:
+    explicit DrawnTexts(QLabel& label) : m_label(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.back() != m_label.text()))
+            texts << m_label.text();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel& m_label;
+};
+
+TEST_F(ListPrintTest, TheProgressCountsEveryRow) {
+    setStart(u"2015"_s, u"4"_s, u"1"_s);
+    fill(intakes.list(), 19, 1);
+    intakes.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&intakes));
+    DrawnTexts drawn(*intakes.screen().message);
+    answerPrinterChoice(true);
+    intakes.screen().print->click();
+    QStringList expected;
+    for (int j = 1; j <= 19; ++j)
+        expected << QString::number(j) + u"/19"_s;
+    EXPECT_EQ(drawn.texts, expected);
 }
 
 TEST_F(ListPrintTest, NothingPrintsWithoutRowsAPrinterOrATemplate) {
