@@ -32,7 +32,9 @@ QString scaleTextAsTyped(const QString& typed) {
 
 bool isScaleInRange(const QString& text) {
     const Currency scale = ValNumCur(text);
-    return scale > Currency() && scale <= Currency::fromYen(1);
+    // The window's note gives 0.8 to 1; a smaller factor would leave every
+    // later window too small to read.
+    return scale >= Currency::fromRaw(8000) && scale <= Currency::fromYen(1);
 }
 
 void saveScale(Session& session, const QString& text) {

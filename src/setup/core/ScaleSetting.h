@@ -1,5 +1,5 @@
-// The screen scale factor (zSysFunc code 1): a number above 0 and at most
-// 1, stored as typed ("0.9cm" stays "0.9cm") and read by ValNum.
+// The screen scale factor (zSysFunc code 1): a number from 0.8 to 1, stored as typed ("0.9cm" stays
+// "0.9cm") and read by ValNum.
 #pragma once
 
 #include "startup/core/Session.h"
@@ -15,7 +15,7 @@ QString storedScaleText(const db::Database& db);
 // then shows; every other character stays.
 QString scaleTextAsTyped(const QString& typed);
 
-// The text's number lies above 0 and at most 1.
+// The text's number lies from 0.8 to 1.
 bool isScaleInRange(const QString& text);
 
 // Stores the text and, after that, sets the session's scale to its number.

@@ -72,7 +72,8 @@ TEST_F(SetupSettingsTest, TheScaleRange) {
         {u"0.9cm"_s, u"0.9cm"_s, true}, {u"０．８５"_s, u"0.85"_s, true},
         {u"1.2"_s, u"1.2"_s, false},    {u"0"_s, u"0"_s, false},
         {u"-1"_s, u"-1"_s, false},      {u"abc"_s, u"abc"_s, false},
-        {u"画面"_s, u"画面"_s, false},
+        {u"画面"_s, u"画面"_s, false},  {u"0.8"_s, u"0.8"_s, true},
+        {u"0.79"_s, u"0.79"_s, false},  {u"0.1"_s, u"0.1"_s, false},
     };
     for (const auto& c : cases) {
         const QString shown = scaleTextAsTyped(c.typed);

@@ -49,7 +49,7 @@ TEST_F(ScreenSizeFrmTest, AFactorOutOfRangeEmptiesTheBoxAndStoresNothing) {
     db.execute(u"DELETE FROM zSysFunc WHERE Code = 1"_s);
     open();
     EXPECT_EQ(window->ebox().text(), u"1"_s);
-    for (const QString& typed : {u"1.2"_s, u"0"_s, u"-1"_s, u"abc"_s}) {
+    for (const QString& typed : {u"1.2"_s, u"0"_s, u"0.1"_s, u"-1"_s, u"abc"_s}) {
         window->ebox().setText(typed);
         QTest::keyClick(&window->ebox(), Qt::Key_Return);
         EXPECT_EQ(window->ebox().text(), QString()) << typed.toStdString();
