@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -52,7 +53,8 @@ const QString SaveQuestion = u"データが更新されていません。更新�
 // no number of the ledger.
 std::int32_t numberIn(const QLineEdit& box) {
     const double value = ValNum(box.text());
-    if (value < 1 || value > std::numeric_limits<std::int32_t>::max())
+    // "7.5" is read whole and names no record, as no key holds a fraction.
+    if (value < 1 || value > std::numeric_limits<std::int32_t>::max() || value != std::floor(value))
         return 0;
     return static_cast<std::int32_t>(value);
 }

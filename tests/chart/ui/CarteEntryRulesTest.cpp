@@ -152,6 +152,15 @@ TEST_F(CarteTest, FieldsOfTheIntakeWaitForTheClientAndTheFieldsBeforeThem) {
 
 // Another client's code left for the intake shows that client with a new
 // intake, once the question about the changes has been answered.
+TEST_F(CarteTest, ACodeWithAFractionNamesNoClient) {
+    open();
+    clickInto(code());
+    code().setText(QString::number(OtherClient) + u".5"_s);
+    press(code(), Qt::Key_Return);
+    EXPECT_EQ(chart->shownClient(), 0);
+    EXPECT_EQ(chart->screen().name->text(), QString());
+}
+
 TEST_F(CarteTest, AnotherClientsCodeLeftActsAsEnterAfterTheSaveQuestion) {
     open();
     typeNewIntake();
