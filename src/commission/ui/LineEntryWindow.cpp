@@ -155,7 +155,7 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                            .applyPending = [this] { return applyPending(); },
                            .rowsChanged =
                                [this](const RowSums& sums) {
-                                   showRowSums(sums);
+                                   showRowSums(sums, SumsFrom::GridChange);
                                    CalcTotals();
                                }});
     m_dateHold->holdGroup({s.uebox[YearBox], s.uebox[MonthBox], s.uebox[DayBox]}, {s.closeButton},
@@ -373,7 +373,7 @@ void LineEntryWindow::ShowLineFields(const StoredLine& line) {
 }
 
 void LineEntryWindow::loadRows(std::int32_t dno, std::int16_t deda) {
-    showRowSums(m_rowGrids->load(rowLine(dno, deda)));
+    showRowSums(m_rowGrids->load(rowLine(dno, deda)), SumsFrom::ShownLine);
 }
 
 RowLine LineEntryWindow::rowLine(std::int32_t dno, std::int16_t deda) const {
@@ -382,15 +382,22 @@ RowLine LineEntryWindow::rowLine(std::int32_t dno, std::int16_t deda) const {
             static_cast<std::int16_t>(content % 100)};
 }
 
-// A sum left out keeps the line's stored total in its box.
-void LineEntryWindow::showRowSums(const RowSums& sums) {
+// A sum left out keeps the line's stored total in its box. The commission
+// window shows a zero advances sum as 0 and zero expenses blank when a line
+// is shown, and the other way round after a grid change; the estimate
+// window always shows 0.
+void LineEntryWindow::showRowSums(const RowSums& sums, SumsFrom from) {
     auto& u = m_screen.uebox;
+    const bool commission = m_kind == LineKind::Commission;
+    const QStringView advances =
+        commission && from == SumsFrom::GridChange ? AmountOrBlank : Amount;
+    const QStringView expenses = commission && from == SumsFrom::ShownLine ? AmountOrBlank : Amount;
     if (sums.advances)
-        u[AdvancesBox]->setText(formatDisplay(*sums.advances, Amount));
+        u[AdvancesBox]->setText(formatDisplay(*sums.advances, advances));
     if (sums.expenses) {
-        u[ExpensesBox]->setText(formatDisplay(sums.expenses->taxable, AmountOrBlank));
-        u[ExpenseTaxBox]->setText(formatDisplay(sums.expenses->tax, AmountOrBlank));
-        u[NonTaxableBox]->setText(formatDisplay(sums.expenses->nonTaxable, AmountOrBlank));
+        u[ExpensesBox]->setText(formatDisplay(sums.expenses->taxable, expenses));
+        u[ExpenseTaxBox]->setText(formatDisplay(sums.expenses->tax, expenses));
+        u[NonTaxableBox]->setText(formatDisplay(sums.expenses->nonTaxable, expenses));
     }
 }
 

@@ -112,7 +112,8 @@ private:
     void ShowLineFields(const StoredLine& line);
     void loadRows(std::int32_t dno, std::int16_t deda);
     RowLine rowLine(std::int32_t dno, std::int16_t deda) const;
-    void showRowSums(const RowSums& sums);
+    enum class SumsFrom { ShownLine, GridChange };
+    void showRowSums(const RowSums& sums, SumsFrom from);
     void showListAmounts(const LineAmounts& amounts);
     // F9: the invoice or estimate of the lines chosen, through the print
     // route, after a pending edit is applied.

@@ -31,7 +31,6 @@ static_assert(MarkCol == int{ExpenseMarkCol} && CodeCol == int{ExpenseCodeCol} &
               TextCol == int{ExpenseTextCol} && AmountCol == int{ExpenseAmountCol});
 
 constexpr QStringView Amount = u"#,###,##0";
-constexpr QStringView AmountOrBlank = u"#,###,###";
 
 // What Enter may write into a cell: no blank text, no class but 1 or 2, no
 // amount that is not a number (letters are never read as 0).
@@ -133,7 +132,7 @@ RowSums LineRowGrids::load(const RowLine& line) {
         cells[TextCol] = r.text;
         cells[AmountCol] = formatDisplay(r.amount, Amount);
         cells[ExpenseClassCol] = QString::number(r.zeiFlag);
-        cells[ExpenseTaxCol] = formatDisplay(r.tax, AmountOrBlank);
+        cells[ExpenseTaxCol] = formatDisplay(r.tax, Amount);
         cells[ExpenseDnoCol] = QString::number(line.dno);
         cells[ExpenseDEdaCol] = QString::number(line.deda);
         cells[ExpenseBCodeCol] = QString::number(line.bcode);
@@ -316,11 +315,13 @@ void LineRowGrids::write(Side& side, int row, bool restore) {
         return;
     side.grid.setTextMatrix(row, side.edaCol, QString::number(written));
     if (!side.advances) {
-        // The tax the row was stored with.
+        // The tax the row was stored with, as its class entry shows it:
+        // plain digits on a taxable row, nothing on another.
         for (const ExpenseRow& stored : rows.expenses(dno, deda)) {
             if (stored.eda == written)
                 side.grid.setTextMatrix(row, ExpenseTaxCol,
-                                        formatDisplay(stored.tax, AmountOrBlank));
+                                        stored.zeiFlag == 1 ? formatDisplay(stored.tax, u"0")
+                                                            : QString());
         }
     }
     side.editing = false;

@@ -96,6 +96,12 @@ TEST_F(JutakuGridsTest, CompletingAnAdvanceRowWritesItAndOpensTheNextRow) {
     EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(1000));
     // The line's 合計額 follows the rows at once.
     EXPECT_EQ(text(commission::LineTotalBox), u"111,000"_s);
+
+    // A zero sum shows blank after a grid change, as 0 on a shown line.
+    typeAdvance(2, u"1"_s, {}, u"-1000"_s);
+    EXPECT_EQ(text(AdvancesBox), QString());
+    window->init(0);
+    EXPECT_EQ(text(AdvancesBox), u"0"_s);
 }
 
 // Letters in an amount cell are refused with "金額を正しく入れて下さい。":
@@ -208,9 +214,22 @@ TEST_F(JutakuGridsTest, ExpenseTaxIsCutAtTheLineRateAndShownAsStored) {
     EXPECT_EQ(expenses().textMatrix(1, commission::ExpenseTaxCol), u"79"_s);
     EXPECT_EQ(expenses().textMatrix(2, commission::ExpenseTaxCol), u"-79"_s);
     EXPECT_EQ(expenses().textMatrix(3, commission::ExpenseTaxCol), QString());
-    EXPECT_EQ(text(ExpensesBox), QString()); // 999 - 999: a zero shows blank
+    EXPECT_EQ(text(ExpensesBox), u"0"_s); // 999 - 999 after a grid change
     EXPECT_EQ(stored(u"KZei"_s, 130).toCurrency(), yen(0));
     EXPECT_EQ(stored(u"NZKeihi"_s, 130).toCurrency(), yen(300));
+
+    // A class entry shows the tax in plain digits.
+    typeExpense(4, u"会場費"_s, u"20000"_s, u"1"_s);
+    EXPECT_EQ(expenses().textMatrix(4, commission::ExpenseTaxCol), u"1600"_s);
+
+    // Shown again: every stored tax as an amount, a zero expense box blank.
+    window->init(0);
+    EXPECT_EQ(expenses().textMatrix(3, commission::ExpenseTaxCol), u"0"_s);
+    EXPECT_EQ(expenses().textMatrix(4, commission::ExpenseTaxCol), u"1,600"_s);
+    typeExpense(4, u"会場費"_s, u"0"_s, u"1"_s);
+    EXPECT_EQ(text(ExpensesBox), u"0"_s);
+    window->init(0);
+    EXPECT_EQ(text(ExpensesBox), QString());
 }
 
 TEST_F(JutakuGridsTest, LeavingTheBoxWritesTheRowAsTheGridHoldsIt) {

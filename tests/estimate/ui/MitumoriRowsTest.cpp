@@ -83,6 +83,13 @@ TEST_F(MitumoriRowsTest, ExpenseTaxIsCutAtTheRateOfTheLinesDate) {
     }
     EXPECT_EQ(stored(u"KZei"_s, 130).toCurrency(), yen(0));
     EXPECT_EQ(stored(u"NZKeihi"_s, 130).toCurrency(), yen(500));
+    // The estimate shows a zero expense sum as 0, before and after showing
+    // the line again, and a loaded non-taxable row's tax as 0.
+    EXPECT_EQ(text(commission::ExpensesBox), u"0"_s);
+    window->init(0);
+    EXPECT_EQ(text(commission::ExpensesBox), u"0"_s);
+    EXPECT_EQ(text(commission::NonTaxableBox), u"500"_s);
+    EXPECT_EQ(expenses().textMatrix(3, ExpenseTaxCol), u"0"_s);
 }
 
 TEST_F(MitumoriRowsTest, LeavingTheBoxWritesNothingAndTheTaxTakesNoBox) {
