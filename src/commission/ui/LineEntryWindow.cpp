@@ -948,11 +948,16 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 lineBoxLeft(index);
         }
-    } else if (watched == m_screen.ebox[0] && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        // Down in the client code acts as Enter.
-        runStep([this] { clientEntered(); });
-        return true;
+    } else if (watched == m_screen.ebox[0] && event->type() == QEvent::KeyPress) {
+        // Down and Tab in the client code act as Enter; Shift+Tab, read as
+        // Up there, does nothing.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Tab) {
+            runStep([this] { clientEntered(); });
+            return true;
+        }
+        if (key == Qt::Key_Backtab)
+            return true;
     } else if (m_kind == LineKind::Commission && event->type() == QEvent::MouseButtonDblClick &&
                (watched == m_screen.ebox[0] || watched == m_screen.ebox[1])) {
         runStep([this] { openClientRegister(); });

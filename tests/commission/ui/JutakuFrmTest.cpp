@@ -356,7 +356,7 @@ TEST_F(JutakuFrmTest, ClientEnterAndDoubleClick) {
     addCommission(30, 5);
     open();
     ui::ShiftJisLineEdit& code = *window->screen().ebox[0];
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Tab}) {
         window->init(1);
         code.setText(u"5"_s);
         code.setFocus();
@@ -364,6 +364,13 @@ TEST_F(JutakuFrmTest, ClientEnterAndDoubleClick) {
         EXPECT_EQ(text(NumberBox), u"30"_s);
         EXPECT_EQ(window->screen().ebox[1]->text(), u"得意先5"_s);
     }
+    // Shift+Tab neither shows the client nor leaves the box.
+    window->init(1);
+    code.setText(u"5"_s);
+    code.setFocus();
+    QTest::keyClick(&code, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->screen().ebox[1]->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &code);
 
     QTest::mouseDClick(window->screen().ebox[1], Qt::LeftButton);
     ASSERT_EQ(f.opener.calls.size(), 1u);
