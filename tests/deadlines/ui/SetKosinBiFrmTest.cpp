@@ -15,6 +15,7 @@
 #include "startup/core/SchemaSetup.h"
 #include "support/TableRows.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -234,6 +235,21 @@ TEST_F(SetKosinBiFrmTest, AHeadingSortMovesEveryRowTheLastIncluded) {
     EXPECT_EQ(column(DnoColumn), (QStringList{u"100"_s, u"102"_s, u"101"_s}));
     click(0, DueColumn);
     EXPECT_EQ(column(DnoColumn), (QStringList{u"101"_s, u"102"_s, u"100"_s}));
+}
+
+TEST_F(SetKosinBiFrmTest, DeleteEmptiesABusinessBoxAndDropsItsList) {
+    db().execute(u"INSERT INTO Bunrui (Code, Namae, Disp) VALUES (1, '建設', 1)"_s);
+    window.init();
+    activate();
+    QComboBox& category = *window.screen().cbox[0];
+    category.setCurrentIndex(0);
+    ASSERT_FALSE(category.currentText().isEmpty());
+    category.setFocus();
+    QTest::keyClick(&category, Qt::Key_Delete);
+    EXPECT_EQ(category.currentIndex(), -1);
+    EXPECT_EQ(category.currentText(), QString());
+    EXPECT_TRUE(category.view()->isVisible());
+    category.hidePopup();
 }
 
 TEST_F(SetKosinBiFrmTest, ClicksMoveTheMarksThroughTheirCycle) {
