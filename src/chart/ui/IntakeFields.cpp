@@ -501,18 +501,20 @@ bool IntakeFields::key(QWidget& field, const QKeyEvent& event) {
             return false;
         (*combo)->setCurrentIndex(-1);
         (*combo)->setEditText(QString());
+        if (*combo == c[CategoryCombo] || *combo == c[ContentCombo])
+            (*combo)->showPopup();
         return true;
     }
     const auto found = std::find(u.begin(), u.end(), &field);
     if (found == u.end())
         return false;
     QLineEdit& box = **found;
-    if (event.key() == Qt::Key_Left && box.text().isEmpty()) {
-        m_hooks.up(box);
+    // Left goes back from an empty box and does nothing in one with text.
+    if (event.key() == Qt::Key_Left) {
+        if (box.text().isEmpty())
+            m_hooks.up(box);
         return true;
     }
-    if (event.key() == Qt::Key_Left)
-        return false;
     if (event.key() == Qt::Key_Backspace && (&box == u[ValidFromBox] || &box == u[ValidToBox])) {
         if (const std::optional<QString> shorter = backspaceOverSlash(box.text())) {
             box.setText(*shorter);

@@ -4,6 +4,8 @@
 // lead.
 #include "CarteFixture.h"
 
+#include <QAbstractItemView>
+
 namespace kadrelo::chart::testing {
 namespace {
 
@@ -59,7 +61,11 @@ TEST_F(CarteTest, LeavingAFieldThatIsNotFilledAsksAndEndClearsTheChart) {
          [this] { typeInto(combo(CategoryCombo), u"該当なし"_s); },
          u"業務分類を選択して下さい。"_s},
         {"content", [this]() -> QWidget& { return combo(ContentCombo); },
-         [this] { press(combo(ContentCombo), Qt::Key_Delete); }, u"業務内容を選択して下さい。"_s},
+         [this] {
+             press(combo(ContentCombo), Qt::Key_Delete);
+             combo(ContentCombo).hidePopup(); // the list Delete dropped down
+         },
+         u"業務内容を選択して下さい。"_s},
         {"day", [this]() -> QWidget& { return box(DayBox); }, [this] { box(DayBox).clear(); },
          u"受付日を入れて下さい。"_s},
     };
@@ -87,6 +93,31 @@ TEST_F(CarteTest, LeavingAFieldThatIsNotFilledAsksAndEndClearsTheChart) {
             delete chart;
         }
     }
+}
+
+TEST_F(CarteTest, DeleteDropsTheBusinessListsAndLeftStaysInABoxWithText) {
+    for (const IntakeCombo index : {StaffCombo, CategoryCombo, ContentCombo}) {
+        open();
+        typeNewIntake();
+        clickInto(combo(index));
+        press(combo(index), Qt::Key_Delete);
+        EXPECT_EQ(combo(index).currentIndex(), -1) << index;
+        EXPECT_EQ(combo(index).view()->isVisible(), index != StaffCombo) << index;
+        combo(index).hidePopup();
+        delete chart;
+    }
+
+    open();
+    typeNewIntake();
+    clickInto(box(ContractBox));
+    box(ContractBox).setText(u"50,000"_s);
+    box(ContractBox).setCursorPosition(1);
+    press(box(ContractBox), Qt::Key_Left);
+    EXPECT_EQ(focused(), &box(ContractBox));
+    EXPECT_EQ(box(ContractBox).cursorPosition(), 1);
+    box(ContractBox).clear();
+    press(box(ContractBox), Qt::Key_Left);
+    EXPECT_NE(focused(), &box(ContractBox)) << "an empty box goes back";
 }
 
 TEST_F(CarteTest, EnterAndUpLeadThroughTheFields) {
