@@ -1,7 +1,7 @@
 #include "chart/ui/IntakeFields.h"
 
-#include "chart/core/DateSlashAid.h"
 #include "chart/core/IntakeEntryRules.h"
+#include "platform/text/DateSlashAid.h"
 #include "platform/text/TypedDate.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/FocusGuard.h"
@@ -515,7 +515,11 @@ bool IntakeFields::key(QWidget& field, const QKeyEvent& event) {
             m_hooks.up(box);
         return true;
     }
-    if (event.key() == Qt::Key_Backspace && (&box == u[ValidFromBox] || &box == u[ValidToBox])) {
+    const bool validity = &box == u[ValidFromBox] || &box == u[ValidToBox];
+    const bool atEnd = !box.hasSelectedText() && box.cursorPosition() == box.text().size();
+    if (validity && atEnd && doublesSlash(box.text(), event.text()))
+        return true;
+    if (event.key() == Qt::Key_Backspace && validity) {
         if (const std::optional<QString> shorter = backspaceOverSlash(box.text())) {
             box.setText(*shorter);
             box.setCursorPosition(static_cast<int>(shorter->size()));

@@ -184,7 +184,6 @@ void SeiMitPicker::layOut() {
     QPalette palette = m_tbox->palette();
     palette.setColor(QPalette::Base, ui::colorFromOle(EditorBackColour));
     m_tbox->setPalette(palette);
-    m_tbox->setDateTyping(true);
     resize(ui::TwipsSize{double(m_config.widthTwips), 5580}.toPixels(1, 1));
 }
 

@@ -1,6 +1,7 @@
 // The overlay cell editor of the entry grids and the pickers' cursor box.
 #include "platform/ui/GridCellEditor.h"
 
+#include "platform/text/DateSlashAid.h"
 #include "platform/ui/Grid.h"
 
 #include <QFocusEvent>
@@ -17,22 +18,6 @@ namespace {
 bool isAsciiDigits(QStringView text) {
     return !text.isEmpty() &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-int yearDigits(QStringView year) {
-    return year.startsWith(u"19") || year.startsWith(u"20") ? 4 : 2;
-}
-
-// Whether a "/" follows the text whose last character was just typed.
-bool wantsDateSlash(const QString& text) {
-    const QStringList parts = text.split(u'/');
-    if (!isAsciiDigits(parts.last())) {
-        return false;
-    }
-    if (parts.size() == 1) {
-        return parts[0].size() == yearDigits(parts[0]);
-    }
-    return parts.size() == 2 && parts[1].size() == 2;
 }
 
 } // namespace
@@ -125,8 +110,13 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
 bool GridCellEditor::typeIntoDate(QKeyEvent* event) {
     const QString typed = event->text();
     const bool atEnd = !hasSelectedText() && cursorPosition() == text().size();
-    if (typed == u"/"_s) {
-        if (atEnd && text().endsWith(u'/')) {
+    if (atEnd && doublesSlash(text(), typed)) {
+        event->accept();
+        return true;
+    }
+    if (atEnd && event->key() == Qt::Key_Backspace) {
+        if (const std::optional<QString> shorter = backspaceOverSlash(text())) {
+            setText(*shorter);
             event->accept();
             return true;
         }
@@ -139,8 +129,11 @@ bool GridCellEditor::typeIntoDate(QKeyEvent* event) {
     // typed at the end may complete the year or the month.
     const bool replacesAll = selectedText() == text();
     ShiftJisLineEdit::keyPressEvent(event);
-    if ((atEnd || replacesAll) && cursorPosition() == text().size() && wantsDateSlash(text())) {
-        insert(u"/"_s);
+    if ((atEnd || replacesAll) && cursorPosition() == text().size()) {
+        const QString aided = withDateSlashes(text());
+        if (aided != text()) {
+            setText(aided);
+        }
     }
     return true;
 }

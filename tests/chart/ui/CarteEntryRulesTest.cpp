@@ -151,6 +151,10 @@ TEST_F(CarteTest, EnterAndUpLeadThroughTheFields) {
     box(ValidToBox).setText(u"2008/01/"_s);
     press(box(ValidToBox), Qt::Key_Backspace);
     EXPECT_EQ(box(ValidToBox).text(), u"2008/0"_s);
+    // A "/" typed after the aid's is not doubled.
+    box(ValidToBox).clear();
+    QTest::keyClicks(&box(ValidToBox), u"2027/01/1"_s);
+    EXPECT_EQ(box(ValidToBox).text(), u"2027/01/1"_s);
 
     // Leaving 請負額 in any way lands on the write button.
     clickInto(box(ContractBox));

@@ -250,11 +250,12 @@ TEST_F(GridCellEditorTest, DateTypingAddsSlashes) {
     };
     const std::vector<Case> cases = {
         {u"20150401"_s, u"2015/04/01"_s},
-        {u"150401"_s, u"15/04/01"_s},
+        // The "/" comes at 4 and 7 characters only.
+        {u"150401"_s, u"1504/01/"_s},
         {u"19990131"_s, u"1999/01/31"_s},
+        // A "/" typed after the aid's is not doubled.
         {u"2015/04/01"_s, u"2015/04/01"_s},
         {u"2015/4/1"_s, u"2015/4/1"_s},
-        {u"20/0401"_s, u"20/04/01"_s},
         {u"h27"_s, u"h27"_s},
     };
     editor->setDateTyping(true);
@@ -263,6 +264,11 @@ TEST_F(GridCellEditorTest, DateTypingAddsSlashes) {
         placeAndType(7, 2, c.typed);
         EXPECT_EQ(editor->text(), c.shown) << c.typed.toStdString();
     }
+
+    // Backspace on a trailing "/" takes the character before it too.
+    placeAndType(7, 2, u"2015"_s);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), u"201"_s);
 
     // Typing inside the text leaves it alone.
     placeAndType(7, 2, u"2015"_s);

@@ -1,8 +1,8 @@
-#include "chart/core/DateSlashAid.h"
+#include "platform/text/DateSlashAid.h"
 
 #include <algorithm>
 
-namespace kadrelo::chart {
+namespace kadrelo {
 
 QString withDateSlashes(const QString& text) {
     QString result = text;
@@ -13,10 +13,14 @@ QString withDateSlashes(const QString& text) {
     return result;
 }
 
+bool doublesSlash(const QString& text, QStringView key) {
+    return key == u"/" && text.endsWith(u'/');
+}
+
 std::optional<QString> backspaceOverSlash(const QString& text) {
     if (!text.endsWith(u'/'))
         return std::nullopt;
     return text.chopped(std::min<qsizetype>(2, text.size()));
 }
 
-} // namespace kadrelo::chart
+} // namespace kadrelo
