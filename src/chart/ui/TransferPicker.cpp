@@ -6,6 +6,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/HotKeys.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
@@ -108,13 +109,41 @@ void TransferPicker::showModal() {
 }
 
 void TransferPicker::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (held == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_E) {
+    if (ui::isCopyListsKey(*event)) {
+        m_app.ui.showWait(u"エクセルファイルを作成しています。"_s);
         QGuiApplication::clipboard()->setText(m_list->clipText());
+        m_app.ui.hideWait();
         return;
     }
+    if (ui::isCtrlShift(event->modifiers())) {
+        if (const std::optional<ui::Accessory> accessory = ui::accessoryOfKey(event->key())) {
+            m_app.ui.startAccessory(*accessory);
+            return;
+        }
+    }
     PlainKeysDialog::keyPressEvent(event);
+}
+
+bool TransferPicker::event(QEvent* event) {
+    // Every activation brings the picker to the left edge of the screen;
+    // the first one records the list's margins, which it then keeps.
+    if (event->type() == QEvent::WindowActivate) {
+        if (x() != 0)
+            move(0, y());
+        if (!m_listMargins)
+            m_listMargins = size() - m_list->size();
+    }
+    return PlainKeysDialog::event(event);
+}
+
+void TransferPicker::resizeEvent(QResizeEvent* event) {
+    PlainKeysDialog::resizeEvent(event);
+    // The buttons and boxes keep their places.
+    if (!m_listMargins)
+        return;
+    const QSize wanted = size() - *m_listMargins;
+    if (wanted.isValid())
+        m_list->resize(wanted);
 }
 
 void TransferPicker::listClicked(int row, int col) {

@@ -13,9 +13,11 @@
 #include "platform/ui/PlainKeysDialog.h"
 #include "platform/ui/TwipsGeometry.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QPushButton;
 
@@ -66,6 +68,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -78,6 +82,7 @@ private:
     AppContext& m_app;
     TransferPickerSettings m_settings;
     ui::Grid* m_list = nullptr;
+    std::optional<QSize> m_listMargins;
     ui::GridCellEditor* m_editor = nullptr;
     ui::ShiftJisLineEdit* m_year = nullptr;
     ui::ShiftJisLineEdit* m_month = nullptr;

@@ -1,5 +1,7 @@
 #include "pickers/ui/PickerDialog.h"
 
+#include "platform/ui/HotKeys.h"
+
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
@@ -22,32 +24,11 @@ namespace kadrelo::pickers {
 
 namespace {
 
-bool isCtrlShift(Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    return held == (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-std::optional<ui::Accessory> accessoryOfKey(int key) {
-    switch (key) {
-    case Qt::Key_D:
-        return ui::Accessory::Calculator;
-    case Qt::Key_N:
-        return ui::Accessory::TextEditor;
-    case Qt::Key_K:
-        return ui::Accessory::CharacterMap;
-    case Qt::Key_M:
-        return ui::Accessory::Magnifier;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool isWindowKey(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Escape)
         return true;
-    return isCtrlShift(event.modifiers()) &&
-           (event.key() == Qt::Key_E || accessoryOfKey(event.key()).has_value());
+    return ui::isCtrlShift(event.modifiers()) &&
+           (event.key() == Qt::Key_E || ui::accessoryOfKey(event.key()).has_value());
 }
 
 bool isEnter(const QKeyEvent& event) {
@@ -208,7 +189,7 @@ bool PickerDialog::previewKey(QObject& receiver, QKeyEvent& event) {
         // GridSelectAll, then the copy of the selection: the whole grid.
         m_list->setCurrentCell(0, 0);
         MakeClipboard(*m_list);
-    } else if (const std::optional<ui::Accessory> accessory = accessoryOfKey(event.key())) {
+    } else if (const std::optional<ui::Accessory> accessory = ui::accessoryOfKey(event.key())) {
         m_app.ui.startAccessory(*accessory);
     }
     return true;

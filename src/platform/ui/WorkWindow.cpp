@@ -1,5 +1,7 @@
 #include "platform/ui/WorkWindow.h"
 
+#include "platform/ui/HotKeys.h"
+
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
@@ -35,27 +37,6 @@ bool isFunctionKey(int key) {
         return true;
     default:
         return false;
-    }
-}
-
-bool isCtrlShift(Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    return held == (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-std::optional<Accessory> accessoryOfKey(int key) {
-    switch (key) {
-    case Qt::Key_D:
-        return Accessory::Calculator;
-    case Qt::Key_N:
-        return Accessory::TextEditor;
-    case Qt::Key_K:
-        return Accessory::CharacterMap;
-    case Qt::Key_M:
-        return Accessory::Magnifier;
-    default:
-        return std::nullopt;
     }
 }
 

@@ -8,6 +8,10 @@
 #include "chart/ui/TransferPicker.h"
 #include "platform/ui/GridCellEditor.h"
 
+#include <QGuiApplication>
+
+#include <QClipboard>
+
 namespace kadrelo::chart::testing {
 namespace {
 
@@ -119,6 +123,28 @@ TEST_F(TransferTest, MarksAndTheDateEditorDecideWhatIsHandedOver) {
     EXPECT_EQ(value(u"SELECT Hizuke FROM TempDno WHERE Dno = 42"_s).toDate(), QDate(2024, 5, 6));
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].className, u"newJutaku_frm"_s);
+}
+
+TEST_F(TransferTest, HotKeysTheLeftEdgeAndAListThatFollowsTheWindow) {
+    openOn42();
+    queuePicker([&](TransferPicker& picker) {
+        picker.move(200, 50);
+        QApplication::setActiveWindow(&picker);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&picker));
+        EXPECT_EQ(picker.x(), 0);
+
+        QTest::keyClick(&picker.okButton(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(u"転記"_s));
+        EXPECT_EQ(services.callsOf(Call::ShowWait).size(), 1u);
+        QTest::keyClick(&picker.okButton(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(services.callsOf(Call::StartAccessory).size(), 1u);
+
+        const QSize list = picker.list().size();
+        picker.resize(picker.size() + QSize(40, 30));
+        EXPECT_EQ(picker.list().size(), list + QSize(40, 30));
+        picker.cancelButton().click();
+    });
+    press(box(YearBox), Qt::Key_F9);
 }
 
 TEST_F(TransferTest, TheChartRefusesWithoutAStoredIntake) {
