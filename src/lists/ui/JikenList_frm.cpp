@@ -54,6 +54,8 @@ JikenList_frm::JikenList_frm(AppContext& app, QWidget* parent)
     : ListWindow(app, design(), parent), m_countEditor(new ui::GridCellEditor(list())) {
     ui::setImeMode(*m_countEditor, ui::ImeMode::Off);
     m_countEditor->setStyleSheet(u"background-color: #C0FFFF; border: none;"_s);
+    // Unlike the entry grids, a scroll here keeps the count being typed.
+    m_countEditor->setKeepsCellInView(true);
     m_countEditor->setCommitCheck(
         [this](int, int, const QString& text) { return countFits(text); });
     connect(m_countEditor, &ui::GridCellEditor::committed, this,

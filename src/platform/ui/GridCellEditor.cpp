@@ -26,9 +26,19 @@ GridCellEditor::GridCellEditor(Grid& grid) : ShiftJisLineEdit(grid.viewport()), 
     setFrame(false);
     hide();
     connect(&grid, &Grid::scrolled, this, [this] {
-        if (!m_placing) {
-            dismiss();
+        if (m_placing || isHidden()) {
+            return;
         }
+        if (!m_keepsCellInView) {
+            dismiss();
+            return;
+        }
+        // The scroll springs back so the cell stays in view, and the box
+        // stays on it with what was typed.
+        m_placing = true;
+        m_grid.ensureVisible(m_row, m_col);
+        m_placing = false;
+        setGeometry(m_grid.cellRect(m_row, m_col));
     });
 }
 

@@ -46,6 +46,10 @@ public:
     // "15/04/01"). A "/" typed right after a "/" is swallowed, so typing
     // one where the box already added it does no harm; a two-digit year 19
     // or 20, or a one-digit month, is finished by typing "/" by hand.
+    // A scroll keeps the open box's cell in view and the box on it, text
+    // and all, instead of dropping the box.
+    void setKeepsCellInView(bool on) { m_keepsCellInView = on; }
+
     void setDateTyping(bool on) { m_dateTyping = on; }
     bool dateTyping() const { return m_dateTyping; }
 
@@ -75,6 +79,7 @@ private:
     bool m_placing = false;
     bool m_dismissing = false;
     bool m_dateTyping = false;
+    bool m_keepsCellInView = false;
 };
 
 } // namespace kadrelo::ui

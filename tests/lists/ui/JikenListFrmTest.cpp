@@ -9,7 +9,9 @@
 #include "support/AppFixture.h"
 #include "support/TableRows.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,22 @@ TEST_F(JikenListFrmTest, AnEnteredCountIsStoredAndTheEditorMovesDown) {
     typeCount(u"3"_s);
     EXPECT_EQ(counts(), (QStringList{u"7|1|5"_s, u"7|2|3"_s}));
     EXPECT_FALSE(window.countEditor().isVisible());
+}
+
+TEST_F(JikenListFrmTest, AScrollNeitherStoresNorDropsTheTypedCount) {
+    for (int dno = 1; dno <= 60; ++dno)
+        line(dno, 1, u"2015-04-01"_s);
+    show();
+    Q_EMIT window.list().cellClicked(3, LedgerCount);
+    ui::GridCellEditor& editor = window.countEditor();
+    editor.setText(u"9"_s);
+    window.list().verticalScrollBar()->setValue(window.list().verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.text(), u"9"_s);
+    EXPECT_EQ(editor.row(), 3);
+    EXPECT_EQ(editor.geometry(), window.list().cellRect(3, LedgerCount));
+    EXPECT_TRUE(counts().isEmpty());
 }
 
 TEST_F(JikenListFrmTest, TypedCountsAreReadAsNumbersAndOutOfRangeOnesRefused) {
