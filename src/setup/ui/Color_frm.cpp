@@ -38,6 +38,7 @@ std::vector<ui::GridColumn> listColumns() {
 } // namespace
 
 Color_frm::Color_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpContextId, parent) {
+    keepSystemBackground();
     setWindowTitle(u"区分"_s);
     ui::FormBuilder b(*this, DesignSize);
     b.label(u"カーソル　色"_s, {240, 240, 3000, 420}, 14.25)->setObjectName(u"iCaption1"_s);

@@ -31,6 +31,7 @@ bool isEnterKey(int key) {
 } // namespace
 
 PassSet_frm::PassSet_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpContextId, parent) {
+    keepSystemBackground();
     setWindowTitle(u"パスワード"_s);
     ui::FormBuilder b(*this, DesignSize, Rows);
     b.label(u"パスワード設定"_s, {240, 120, 3000, 420}, 14.25)->setObjectName(u"Title"_s);

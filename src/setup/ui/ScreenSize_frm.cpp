@@ -32,6 +32,7 @@ bool isUserMove(Qt::FocusReason reason) {
 } // namespace
 
 ScreenSize_frm::ScreenSize_frm(AppContext& app, QWidget* parent) : AppWindow(app, 0, parent) {
+    keepSystemBackground();
     setWindowTitle(u"画面サイズ"_s);
     ui::FormBuilder b(*this, DesignSize);
     b.label(u"画面サイズ"_s, {240, 120, 3000, 360}, 11.25)->setObjectName(u"Title"_s);

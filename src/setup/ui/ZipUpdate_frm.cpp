@@ -23,6 +23,7 @@ constexpr ui::TwipsSize DesignSize{8535, 2235};
 } // namespace
 
 ZipUpdate_frm::ZipUpdate_frm(AppContext& app, QWidget* parent) : AppWindow(app, 0, parent) {
+    keepSystemBackground();
     setWindowTitle(u"郵便番号辞書更新"_s);
     ui::FormBuilder b(*this, DesignSize);
     QLabel* heading = b.label(u" 郵便番号辞書の更新を行います。"_s, {120, 120, 8280, 360});

@@ -5,6 +5,9 @@
 #include "startup/ui/FailureReport.h"
 #include "startup/ui/SessionWindowLook.h"
 
+#include <QApplication>
+#include <QPalette>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo {
@@ -26,6 +29,12 @@ bool AppWindow::runStep(const std::function<void()>& step, const QString& doing)
 
 void AppWindow::closeWindow() {
     ui::windowFrame(*this).close();
+}
+
+void AppWindow::keepSystemBackground() {
+    QPalette look = palette();
+    look.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    setPalette(look);
 }
 
 } // namespace kadrelo

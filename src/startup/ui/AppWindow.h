@@ -39,6 +39,9 @@ protected:
     bool runStep(const std::function<void()>& step, const QString& doing = {});
     // Closes the window through its frame, as its close button does.
     void closeWindow();
+    // The window keeps the system's face colour instead of the "他背景"
+    // colour the office sets for the other work windows.
+    void keepSystemBackground();
 
 private:
     AppContext& m_app;
