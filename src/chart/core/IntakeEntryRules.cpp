@@ -1,9 +1,9 @@
 #include "chart/core/IntakeEntryRules.h"
 
+#include "commission/core/ValidityEnd.h"
 #include "platform/db/DbError.h"
 #include "platform/text/TypedDate.h"
 #include "startup/core/Conversions.h"
-#include "startup/core/DateHelpers.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/MasterLookups.h"
 #include "startup/core/TaxRates.h"
@@ -102,14 +102,11 @@ std::optional<QString> validityEnd(QStringView start, QStringView years, QString
     const std::optional<QDate> from = parseTypedDate(start);
     if (!from)
         return std::nullopt;
-    QDate end;
-    if (const int y = wholeValue(years); y > 0)
-        end = DateAdd(DateInterval::Year, y, *from);
-    else if (const int m = wholeValue(months); m > 0)
-        end = DateAdd(DateInterval::Month, m, *from);
-    else
+    const std::optional<QDate> end =
+        commission::proposedValidityEnd(*from, wholeValue(years), wholeValue(months));
+    if (!end)
         return std::nullopt;
-    return formatDisplay(DateAdd(DateInterval::Day, -1, end), u"yyyy/mm/dd");
+    return formatDisplay(*end, u"yyyy/mm/dd");
 }
 
 } // namespace kadrelo::chart
