@@ -178,7 +178,11 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                            cmdUTuika_Click();
                                    },
                                .lineFocus = s.uebox[YearBox]});
-    ui::FormLayout::of(*this)->add(*m_lineTabs, design.places->tabs);
+    // The tabs lie under the page, so the control is that much higher than
+    // its design to keep the page's rows clear of them.
+    ui::TwipsRect tabs = design.places->tabs;
+    tabs.height += LineTabs::TabRowTwips;
+    ui::FormLayout::of(*this)->add(*m_lineTabs, tabs);
 }
 
 void LineEntryWindow::init(int flag) {

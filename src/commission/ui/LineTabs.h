@@ -29,6 +29,8 @@ public:
     };
 
     enum Page { LinePage = 0, NotesPage = 1, DocumentsPage = 2 };
+    // The room the row of tabs takes under the page, in twips.
+    static constexpr double TabRowTwips = 300;
 
     // Made on `window`; place it over the line fields.
     LineTabs(AppContext& app, QWidget& window, Design design);

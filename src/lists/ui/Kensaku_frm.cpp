@@ -80,7 +80,7 @@ OwnConditions searchConditions(QWidget& window, ui::FormBuilder& b, Kensaku_frm:
     s.ebox[4] = box(b, {6200, top, 2000, BoxHeight}, off, false);
 
     top = lineTop(2);
-    b.label(u"フリガナ"_s, {300, top, 700, BoxHeight});
+    b.label(u"フリガナ"_s, {200, top, 800, BoxHeight});
     s.ebox[5] = box(b, {1000, top, 2500, BoxHeight}, ui::ImeMode::HalfKatakana, false);
     b.label(u"得意先名"_s, {3700, top, 800, BoxHeight});
     s.ebox[6] = box(b, {4500, top, 4200, BoxHeight}, ui::ImeMode::Hiragana, false);

@@ -64,11 +64,11 @@ void ZanList_frm::buildScreen() {
     ui::FormBuilder b(*this, DesignSize);
     b.label(u"残高一覧表"_s, {240, 120, 3000, 420}, 14.25)->setObjectName(u"Title"_s);
     b.labels({
-        {u"請求年月日"_s, {360, 720, 1100, RowHeight}},
+        {u"請求年月日"_s, {240, 720, 1220, RowHeight}},
         {u"年"_s, {2240, 720, 250, RowHeight}},
         {u"月"_s, {3020, 720, 250, RowHeight}},
         {u"締日"_s, {3800, 720, 500, RowHeight}},
-        {u"得意先コード"_s, {360, 1140, 1100, RowHeight}},
+        {u"得意先コード"_s, {240, 1140, 1220, RowHeight}},
     });
     const auto numberBox = [&](double left, double top, double width, int maxBytes) {
         return b.box({{left, top, width, RowHeight}, maxBytes, ui::ImeMode::Off, {}, true});

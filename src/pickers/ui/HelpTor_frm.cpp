@@ -8,6 +8,7 @@
 #include "pickers/ui/QtKeyDelivery.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Blanks.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ImeModeMark.h"
@@ -45,7 +46,7 @@ int searchBoxLength(HelpTor_frm::SearchBox box) {
 
 QLabel* caption(QWidget& window, const QString& text, QRect place) {
     auto* label = new QLabel(text, &window);
-    label->setGeometry(place);
+    label->setGeometry(ui::placeShowingCaption(*label, place));
     return label;
 }
 

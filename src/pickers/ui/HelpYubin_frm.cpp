@@ -1,6 +1,7 @@
 #include "pickers/ui/HelpYubin_frm.h"
 
 #include "platform/text/Blanks.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Navigation.h"
@@ -40,7 +41,7 @@ QLineEdit* searchBox(QWidget& window, const QString& name) {
 QLabel* caption(QWidget& window, const QString& text, QRect place) {
     auto* label = new QLabel(text, &window);
     label->setObjectName(u"iCaption"_s);
-    label->setGeometry(place);
+    label->setGeometry(ui::placeShowingCaption(*label, place));
     return label;
 }
 
@@ -148,10 +149,12 @@ QString HelpYubin_frm::pickedValue(int index) const {
 
 void HelpYubin_frm::SetZipHeader() {
     using ui::GridAlignment;
+    // The prefecture column holds four characters ("神奈川県") in the window's
+    // font; the town column gives up that room.
     list().setColumns({{1000, GridAlignment::Left, u"〒"_s},
-                       {600, GridAlignment::Left, u"県"_s},
+                       {930, GridAlignment::Left, u"県"_s},
                        {1500, GridAlignment::Left, u"区･市･郡"_s},
-                       {2000, GridAlignment::Left, u"町名"_s}},
+                       {1670, GridAlignment::Left, u"町名"_s}},
                       app().session.gScale);
 }
 

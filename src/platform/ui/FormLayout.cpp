@@ -1,5 +1,6 @@
 #include "platform/ui/FormLayout.h"
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/WindowFrame.h"
 
 #include <QEvent>
@@ -108,16 +109,18 @@ void FormLayout::place(const Control& control) const {
     const double sizeDivisor = control.rule == ScaleRule::PositionOnly ? m_firstShowScale : 1.0;
     const double widthFactor = m_widthFactor / sizeDivisor;
     const double heightFactor = m_heightFactor / sizeDivisor;
-    control.widget->setGeometry(
-        twipsToPixels(design.left, m_widthFactor), twipsToPixels(design.top, m_heightFactor),
-        twipsToPixels(design.width, widthFactor), twipsToPixels(design.height, heightFactor));
-
     QFont font = control.widget->font();
     if (control.fontPoints > 0)
         font.setPointSizeF(std::max(1.0, control.fontPoints * heightFactor));
     else if (control.fontPixels > 0)
         font.setPixelSize(std::max(1, int(std::lround(control.fontPixels * heightFactor))));
     control.widget->setFont(font);
+
+    // Measured in the font just set.
+    const QRect placed(
+        twipsToPixels(design.left, m_widthFactor), twipsToPixels(design.top, m_heightFactor),
+        twipsToPixels(design.width, widthFactor), twipsToPixels(design.height, heightFactor));
+    control.widget->setGeometry(placeShowingCaption(*control.widget, placed));
 }
 
 } // namespace kadrelo::ui

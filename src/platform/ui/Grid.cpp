@@ -2,6 +2,9 @@
 // its clicks and keys as the windows' handlers want them, and its copy.
 #include "platform/ui/Grid.h"
 
+#include "platform/ui/FigureCells.h"
+#include "platform/ui/GridHeader.h"
+#include "platform/ui/GridLook.h"
 #include "platform/ui/TwipsGeometry.h"
 
 #include <QEvent>
@@ -29,6 +32,10 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setHorizontalHeader(new GridHeader(this));
+    setItemDelegate(new FigureCells(this));
+    setStyle(&gridLook());
+    horizontalHeader()->setStyle(&gridLook());
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -127,6 +134,9 @@ int Grid::rowHeightPixels() const {
 }
 
 void Grid::fitRowsToFont() {
+    // A header that was hidden when the grid's font changed keeps the old
+    // one; the headings scale with the cells.
+    horizontalHeader()->setFont(font());
     const int height = rowHeightPixels();
     verticalHeader()->setDefaultSectionSize(height);
     horizontalHeader()->setFixedHeight(height);
