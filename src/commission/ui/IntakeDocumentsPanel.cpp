@@ -65,8 +65,8 @@ void IntakeDocumentsPanel::cmdSansyo_Click() {
     if (!intakeForEntry())
         return;
     // Cancelled, the name is empty: the box is emptied and nothing opens.
-    const QString path =
-        app().ui.openFileName(this, QString(), QString(), u"資料ファイル すべてのファイル (*)"_s);
+    const QString path = app().ui.openFileName(this, QString(), QString(),
+                                               u"資料ファイル すべてのファイル (*.*)|*.*"_s);
     open(path);
     m_pathBox->setText(path);
 }

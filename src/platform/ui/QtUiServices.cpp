@@ -6,6 +6,7 @@
 
 #include "platform/ui/Alert_frm.h"
 #include "platform/ui/Confirm_frm.h"
+#include "platform/ui/FileFilters.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Message_frm.h"
 
@@ -114,12 +115,18 @@ int QtUiServices::execModal(QDialog& dialog) {
 
 QString QtUiServices::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) {
-    return QFileDialog::getOpenFileName(ownerOr(parent), caption, folder, filter);
+    QFileDialog dialog(ownerOr(parent), caption, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    applyNameFilters(dialog, filter);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtUiServices::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) {
-    return QFileDialog::getSaveFileName(ownerOr(parent), caption, folder, filter);
+    QFileDialog dialog(ownerOr(parent), caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    applyNameFilters(dialog, filter);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool QtUiServices::openUrl(const QUrl& url) {

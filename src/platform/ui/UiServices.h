@@ -46,7 +46,8 @@ public:
     // Shows a picker or other dialog modally; returns QDialog's result code.
     virtual int execModal(QDialog& dialog) = 0;
 
-    // Empty text when the user cancels.
+    // Empty text when the user cancels. The filter is written as the
+    // windows give it (see FileFilters.h).
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,

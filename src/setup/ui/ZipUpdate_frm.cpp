@@ -59,8 +59,8 @@ void ZipUpdate_frm::keyPressEvent(QKeyEvent* event) {
 
 void ZipUpdate_frm::ZipBrowse() {
     const bool extracted = m_optKaitou->isChecked();
-    const QString filter = extracted ? u"郵便番号(*.mdb);;すべてのファイル (*)"_s
-                                     : u"郵便番号(*.lzh);;すべてのファイル (*)"_s;
+    const QString filter = extracted ? u"郵便番号(*.mdb)|*.mdb|すべてのファイル (*.*)|*.*"_s
+                                     : u"郵便番号(*.lzh)|*.lzh|すべてのファイル (*.*)|*.*"_s;
     const QString current = m_sNewZip->text().trimmed();
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     const QString chosen = ui().openFileName(this, windowTitle(), folder, filter);

@@ -249,6 +249,9 @@ TEST_F(IntakePanelsTest, OnlyExistingRegularFilesThatAreNoProgramsAreOpened) {
     f.services.clearCalls();
     f.services.queueFileName(QString());
     panel.cmdSansyo_Click();
+    ASSERT_EQ(f.services.callsOf(Kind::OpenFileName).size(), 1u);
+    EXPECT_EQ(f.services.callsOf(Kind::OpenFileName).front().texts.last(),
+              u"資料ファイル すべてのファイル (*.*)|*.*"_s);
     EXPECT_TRUE(f.services.callsOf(Kind::OpenLocalFile).empty());
     EXPECT_EQ(panel.pathBox().text(), QString());
     // "参照" picking the PDF opens it and puts its path into the box.

@@ -59,7 +59,7 @@ TEST_F(ZipUpdateFrmTest, TheChosenArchiveReplacesTheDictionary) {
     press(Qt::Key_F10);
     const auto dialogs = f.services.callsOf(CallKind::OpenFileName);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_TRUE(dialogs.front().texts.join(u'|').contains(u"*.lzh"_s));
+    EXPECT_EQ(dialogs.front().texts.last(), u"郵便番号(*.lzh)|*.lzh|すべてのファイル (*.*)|*.*"_s);
     EXPECT_EQ(window->sNewZip().text(), archive);
 
     press(Qt::Key_F1);
@@ -74,8 +74,8 @@ TEST_F(ZipUpdateFrmTest, TheExtractedChoiceAsksForADatabaseAndCanBeTakenBack) {
     window->optKaitou().click();
     f.services.queueFileName({});
     window->browseButton().click();
-    EXPECT_TRUE(
-        f.services.callsOf(CallKind::OpenFileName).front().texts.join(u'|').contains(u"*.mdb"_s));
+    EXPECT_EQ(f.services.callsOf(CallKind::OpenFileName).front().texts.last(),
+              u"郵便番号(*.mdb)|*.mdb|すべてのファイル (*.*)|*.*"_s);
     window->optKaitou().click();
     EXPECT_FALSE(window->optKaitou().isChecked());
 }
