@@ -3,14 +3,15 @@
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/HeadedTabs.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "platform/ui/WindowControls.h"
+#include "platform/ui/WorkWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -118,8 +119,10 @@ CarteScreen buildCarteScreen(QWidget& window) {
     s.eNen = numberBox(b, {10245, 75, 780, RowHeight}, 4);
     s.eTuki = numberBox(b, {11355, 75, 450, RowHeight}, 2);
     s.eHi = numberBox(b, {12150, 75, 450, RowHeight}, 2);
-    for (ui::ShiftJisLineEdit* box : {s.eNen, s.eTuki, s.eHi})
+    for (ui::ShiftJisLineEdit* box : {s.eNen, s.eTuki, s.eHi}) {
         box->setFocusPolicy(Qt::ClickFocus);
+        ui::WorkWindow::colourFocusOutsideTabOrder(*box);
+    }
     b.label(u"年"_s, {11085, 135, 195, 210}, 9);
     b.label(u"月"_s, {11865, 135, 195, 210}, 9);
     b.label(u"日"_s, {12720, 135, 195, 210}, 9);
@@ -142,7 +145,7 @@ CarteScreen buildCarteScreen(QWidget& window) {
     s.name->setFocusPolicy(Qt::ClickFocus);
     ui::setControlArray(u"ebox"_s, {s.code, s.name});
 
-    s.tabs = b.add(new QTabWidget(&window), {90, 1275, 14745, 2790});
+    s.tabs = b.add(new ui::HeadedTabs(&window), {90, 1275, 14745, 2790});
     s.tabs->setObjectName(u"SSTab1"_s);
     s.tabs->setFocusPolicy(Qt::NoFocus);
     const QString captions[] = {u"受付"_s, u"備考"_s, u"資料"_s};

@@ -14,12 +14,12 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class QWidget;
 
 namespace kadrelo::ui {
 class ClickableImage;
 class Grid;
+class HeadedTabs;
 class ShiftJisLineEdit;
 } // namespace kadrelo::ui
 
@@ -64,7 +64,7 @@ struct CarteScreen {
     QPushButton* torLeft = nullptr;
     QPushButton* torRight = nullptr;
 
-    QTabWidget* tabs = nullptr; // SSTab1
+    ui::HeadedTabs* tabs = nullptr; // SSTab1
     std::array<QWidget*, 3> pages{};
     std::array<ui::ShiftJisLineEdit*, IntakeBoxCount> uebox{};
     std::array<QComboBox*, IntakeComboCount> ucbox{};

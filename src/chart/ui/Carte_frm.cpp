@@ -18,6 +18,7 @@
 #include "platform/ui/FocusGuard.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/HeadedTabs.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -104,8 +105,9 @@ Carte_frm::Carte_frm(AppContext& app, QWidget* parent)
     const Session& s = app.session;
     paintBack(*this, s.gColorCarte);
     paintBack(*m_screen.clientFrame, s.gColorCarteTor);
-    for (QWidget* page : m_screen.pages)
-        paintBack(*page, s.gColorCarteUketuke);
+    // The chosen tab's caption in white on blue.
+    m_screen.tabs->setLook(
+        {ui::colorFromOle(s.gColorCarteUketuke), QColor(0, 0, 255), QColor(Qt::white)});
     paintBack(*m_screen.historyFrame, s.gColorCarteRireki);
     m_screen.history->setColumns(historyColumns(), s.gScale);
 

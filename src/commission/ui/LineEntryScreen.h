@@ -107,6 +107,7 @@ extern const LineEntryPlaces CommissionPlaces;
 
 struct LineEntryDesign {
     QString title;         // "受託入力"
+    QString lineCaption;   // "受託": page 0's tab and heading
     QString numberCaption; // "受託No"
     QString twinCaption;   // "見積No"; empty: no twin number box
     QString dateCaption;   // "受託日"
@@ -117,6 +118,10 @@ struct LineEntryDesign {
     // The client, advances and expenses frames.
     std::array<OleColor Session::*, 3> frameColours = {
         &Session::gColorJutakuTor, &Session::gColorJutakuTatekae, &Session::gColorJutakuKeihi};
+    // The tab pages and the chosen tab's heading (ul1..3, uh1..3).
+    OleColor Session::*pageColour = &Session::gColorJutakuUketuke;
+    // The in-cell editors and the page headings' boxes.
+    OleColor headingColour = 0x00C0FFFF;
     // The renewal interval and validity boxes (a commission's only).
     bool renewalFields = true;
     // The legend over the expenses' tax-class column.

@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -163,7 +164,7 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
     // The intake's notes and documents follow the shown line; none while no
     // line is shown.
     m_lineTabs = new LineTabs(app, *this,
-                              {.lineCaption = kind == LineKind::Commission ? u"受託"_s : u"見積"_s,
+                              {.lineCaption = design.lineCaption,
                                .intake = [this]() -> std::optional<IntakeLine> {
                                    const auto udno = static_cast<std::int32_t>(
                                        ValNum(m_screen.uketukeDno->text()));
@@ -183,6 +184,14 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
     ui::TwipsRect tabs = design.places->tabs;
     tabs.height += LineTabs::TabRowTwips;
     ui::FormLayout::of(*this)->add(*m_lineTabs, tabs);
+    const QColor heading = ui::colorFromOle(design.headingColour);
+    m_lineTabs->setLook({ui::colorFromOle(app.session.*design.pageColour), heading, Qt::black});
+    for (QWidget* editor : std::initializer_list<QWidget*>{
+             &s.advances->editor(), &s.expenses->editor(), &m_lineTabs->notes().editor()}) {
+        QPalette editing = editor->palette();
+        editing.setColor(QPalette::Base, heading);
+        editor->setPalette(editing);
+    }
 }
 
 void LineEntryWindow::init(int flag) {

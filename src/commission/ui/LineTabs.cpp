@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace kadrelo::commission {
 
 LineTabs::LineTabs(AppContext& app, QWidget& window, Design design)
-    : QTabWidget(&window), m_window(window), m_design(std::move(design)),
+    : ui::HeadedTabs(&window), m_window(window), m_design(std::move(design)),
       m_notes(new IntakeNotesPanel(app, m_design.intake, m_design.firstNoteDate)),
       m_documents(new IntakeDocumentsPanel(app, m_design.intake)) {
     setObjectName(u"SSTab1"_s);

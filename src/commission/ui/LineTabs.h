@@ -6,8 +6,7 @@
 #pragma once
 
 #include "commission/ui/IntakeNotesPanel.h"
-
-#include <QTabWidget>
+#include "platform/ui/HeadedTabs.h"
 
 #include <functional>
 #include <vector>
@@ -16,7 +15,7 @@ namespace kadrelo::commission {
 
 class IntakeDocumentsPanel;
 
-class LineTabs : public QTabWidget {
+class LineTabs : public ui::HeadedTabs {
     Q_OBJECT
 
 public:
@@ -30,7 +29,7 @@ public:
 
     enum Page { LinePage = 0, NotesPage = 1, DocumentsPage = 2 };
     // The room the row of tabs takes under the page, in twips.
-    static constexpr double TabRowTwips = 300;
+    static constexpr double TabRowTwips = 255;
 
     // Made on `window`; place it over the line fields.
     LineTabs(AppContext& app, QWidget& window, Design design);

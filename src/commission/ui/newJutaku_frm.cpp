@@ -16,6 +16,7 @@ using namespace commission;
 namespace {
 
 const LineEntryDesign CommissionDesign{.title = u"受託入力"_s,
+                                       .lineCaption = u"受託"_s,
                                        .numberCaption = u"受託No"_s,
                                        .twinCaption = u"見積No"_s,
                                        .dateCaption = u"受託日"_s,

@@ -88,6 +88,7 @@ const LineEntryPlaces EstimatePlaces{
 
 const LineEntryDesign EstimateDesign{
     .title = u"見積入力"_s,
+    .lineCaption = u"見積"_s,
     .numberCaption = u"見積No"_s,
     .twinCaption = {},
     .dateCaption = u"見積日"_s,
@@ -97,6 +98,8 @@ const LineEntryDesign EstimateDesign{
     .backColour = &Session::gColorMitumori,
     .frameColours = {&Session::gColorMitumoriTor, &Session::gColorMitumoriTatekae,
                      &Session::gColorMitumoriKeihi},
+    .pageColour = &Session::gColorMitumoriUketuke,
+    .headingColour = 0x00C0FFC0,
     .renewalFields = false,
     .taxClassLegend = u"税区分　(1=消費税　　2=非課税)"_s,
     .clearedStaff = 1,

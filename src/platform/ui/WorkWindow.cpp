@@ -70,6 +70,8 @@ void setBackground(QWidget& widget, std::initializer_list<QPalette::ColorRole> r
     widget.setPalette(palette);
 }
 
+constexpr const char* FocusColouredProperty = "kadreloFocusColoured";
+
 bool isEditableTextBox(const QWidget& widget) {
     if (!isTextBox(widget) || !isTabStop(widget))
         return false;
@@ -268,9 +270,15 @@ bool WorkWindow::handleKey(QWidget& target, const QKeyEvent& event) {
     return false;
 }
 
+void WorkWindow::colourFocusOutsideTabOrder(QWidget& box) {
+    box.setProperty(FocusColouredProperty, true);
+}
+
 void WorkWindow::showFocus(QWidget& widget, bool focused) {
-    if (isEditableTextBox(widget)) {
-        if (focused)
+    const bool colouredOutsideTabOrder =
+        isTextBox(widget) && widget.property(FocusColouredProperty).toBool();
+    if (isEditableTextBox(widget) || colouredOutsideTabOrder) {
+        if (focused && !colouredOutsideTabOrder)
             SelectAll(widget);
         if (m_focusColours)
             setBackground(widget, {QPalette::Base},

@@ -39,6 +39,9 @@ public:
 
     // Without colours the fields keep their own backgrounds.
     void setFocusColours(const FocusColours& colours) { m_focusColours = colours; }
+    // A box outside the Tab order (taken with the mouse) that still shows
+    // the focus colours; its text is not selected on entry.
+    static void colourFocusOutsideTabOrder(QWidget& box);
 
     // Tab acts as Enter and Shift+Tab as Up in the fields that move on Enter.
     void setTabToEnter(bool on) { m_tabToEnter = on; }

@@ -8,6 +8,7 @@
 #include "chart/core/IntakeHistory.h"
 #include "chart/ui/Carte_frm.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/HeadedTabs.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
 #include "support/PickerTestSupport.h"

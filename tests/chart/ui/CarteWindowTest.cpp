@@ -11,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
-#include <QTabWidget>
 
 namespace kadrelo::chart::testing {
 namespace {

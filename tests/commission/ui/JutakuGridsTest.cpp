@@ -361,6 +361,7 @@ public:
 private:
     static commission::LineEntryDesign design() {
         return {.title = u"受託入力"_s,
+                .lineCaption = u"受託"_s,
                 .numberCaption = u"受託No"_s,
                 .twinCaption = u"見積No"_s,
                 .dateCaption = u"受託日"_s,

@@ -13,6 +13,7 @@
 #include "pickers/ui/HelpYubin_frm.h"
 #include "pickers/ui/SoftKeyboad_frm.h"
 #include "shell/ui/TaskWindowTable.h"
+#include "startup/core/SettingsLoader.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,6 +25,12 @@ namespace {
 
 class WindowTextFitTest : public ShellFixture, public ::testing::WithParamInterface<int> {
 protected:
+    // The colours and settings a fresh office starts with, at the scale.
+    WindowTextFitTest() {
+        LoadSettings(session(), screenMetrics.screenSize());
+        session().gScale = Currency::fromRaw(GetParam() * 100);
+    }
+
     void checkWindow(QWidget& window) {
         const QDir folder(QCoreApplication::applicationDirPath() + u"/window-pictures"_s);
         ASSERT_TRUE(folder.mkpath(u"."_s));
@@ -40,7 +47,6 @@ protected:
 };
 
 TEST_P(WindowTextFitTest, EveryMenuWindow) {
-    session().gScale = Currency::fromRaw(GetParam() * 100);
     openMainWindow();
     for (const TaskCommand& command : taskCommands()) {
         if (command.windowClass.isEmpty() && command.name != u"Nyukin"_s)
@@ -59,7 +65,6 @@ TEST_P(WindowTextFitTest, EveryMenuWindow) {
 // The windows other windows open: pickers, the slip window, the commission
 // list, the mailing and the postal-code update.
 TEST_P(WindowTextFitTest, EveryOtherWindow) {
-    session().gScale = Currency::fromRaw(GetParam() * 100);
     openMainWindow();
     const std::vector<std::function<QWidget*()>> makers{
         [&] { return createTaskWindow(app, u"Dny_frm"_s); },
