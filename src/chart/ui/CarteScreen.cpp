@@ -113,8 +113,7 @@ CarteScreen buildCarteScreen(QWidget& window) {
     s.clientFrame = b.add(new QGroupBox(u"得意先"_s, &window), {FrameLeft, 435, 14775, 720});
     s.historyFrame = b.add(new QGroupBox(u"履歴"_s, &window), {90, 4170, 14745, 5055});
 
-    s.title = b.label(u"カルテ入力"_s, {4575, 15, 5025, 390}, 14.25);
-    s.title->setStyleSheet(u"color: blue"_s);
+    s.title = b.title(u"カルテ入力"_s, {4575, 15, 5025, 390}, 14.25);
     s.title->setAlignment(Qt::AlignCenter);
     s.eNen = numberBox(b, {10245, 75, 780, RowHeight}, 4);
     s.eTuki = numberBox(b, {11355, 75, 450, RowHeight}, 2);

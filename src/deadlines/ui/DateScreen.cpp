@@ -41,9 +41,7 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
     const double height = design.size.height;
     DateScreen s;
 
-    s.title = b.label(design.caption, {240, 120, 4000, 420}, 14.25);
-    s.title->setObjectName(u"Title"_s);
-    s.title->setStyleSheet(u"color: blue;"_s);
+    s.title = b.title(design.caption, {240, 120, 4000, 420}, 14.25);
     s.helpImage =
         b.image(ui::ClickableImage::Picture::Help,
                 design.caption + u"のヘルプを表示します　(F12)"_s, {width - 840, 120, 480, 480});

@@ -72,9 +72,7 @@ ListScreen buildListScreen(QWidget& window, const QString& caption, ui::TwipsSiz
     const double height = design.height;
     ListScreen s;
 
-    s.title = b.label(caption, {240, 120, 4000, 420}, 14.25);
-    s.title->setObjectName(u"Title"_s);
-    s.title->setStyleSheet(u"color: blue;"_s);
+    s.title = b.title(caption, {240, 120, 4000, 420}, 14.25);
     if (options.helpImage) {
         s.helpImage =
             b.image(ui::ClickableImage::Picture::Help, caption + u"のヘルプを表示します　(F12)"_s,

@@ -32,9 +32,7 @@ ContentScreen buildContentScreen(QWidget& window, Currency scale, AdvanceTabs::I
     ContentScreen s;
     ui::FormBuilder b(window, {13635, 8400});
 
-    QLabel* title = b.label(u"業務内容"_s, {5400, 120, 2640, 390}, 14.25);
-    title->setObjectName(u"Title"_s);
-    title->setStyleSheet(u"color: blue;"_s);
+    b.title(u"業務内容"_s, {5400, 120, 2640, 390}, 14.25);
     s.help = b.image(ui::ClickableImage::Picture::Help, u"業務内容のヘルプを表示します　(F12)"_s,
                      {13020, 120, 330, 330}, ui::ScaleRule::PositionOnly);
     s.help->setObjectName(u"Image1"_s);

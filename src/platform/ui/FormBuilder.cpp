@@ -55,6 +55,15 @@ QLabel* FormBuilder::label(const QString& text, const TwipsRect& place, qreal po
     return add(caption, place);
 }
 
+QLabel* FormBuilder::title(const QString& text, const TwipsRect& place, qreal points) {
+    QLabel* heading = label(text, place, points);
+    heading->setObjectName(QStringLiteral("Title"));
+    QPalette blue = heading->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    heading->setPalette(blue);
+    return heading;
+}
+
 void FormBuilder::labels(std::initializer_list<LabelDesign> designs) {
     for (const LabelDesign& design : designs)
         label(design.text, design.place);

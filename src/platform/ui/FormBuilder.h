@@ -66,6 +66,8 @@ public:
     // A caption; points 0 keeps the window's font.
     QLabel* label(const QString& text, const TwipsRect& place, qreal points = 0);
     void labels(std::initializer_list<LabelDesign> designs);
+    // The window's heading "Title", in blue.
+    QLabel* title(const QString& text, const TwipsRect& place, qreal points);
     // A grey bordered label that shows a value.
     QLabel* valueLabel(const TwipsRect& place, Qt::Alignment alignment, qreal points = 0);
     QPushButton* button(const QString& caption, const TwipsRect& place, TabStop tabStop,

@@ -24,7 +24,27 @@ const QString Mark = u"○"_s;
 
 constexpr double PaletteLefts[] = {4275, 4830, 5385, 5940};
 constexpr double PaletteTops[] = {975, 1428, 1881, 2334, 2787, 3240};
-constexpr int PaletteRows = 6;
+constexpr int BlockRows = 3;
+constexpr int BlockColumns = 3;
+constexpr int LastColumn = 3;
+constexpr int BlockedBoxes = 2 * BlockRows * BlockColumns;
+
+struct PaletteCell {
+    int row;
+    int column;
+};
+
+// The first eighteen boxes stand in two blocks of three rows and three
+// columns, numbered down each column of a block (0, 1, 2 down the first
+// column of the upper block, 3, 4, 5 down its second, 9, 10, 11 down the
+// first of the lower block); the last six run down the fourth column.
+PaletteCell paletteCell(int index) {
+    if (index >= BlockedBoxes)
+        return {index - BlockedBoxes, LastColumn};
+    const int block = index / (BlockRows * BlockColumns);
+    const int within = index % (BlockRows * BlockColumns);
+    return {block * BlockRows + within % BlockRows, within / BlockRows};
+}
 
 std::vector<ui::GridColumn> listColumns() {
     return {
@@ -41,7 +61,7 @@ Color_frm::Color_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpCont
     keepSystemBackground();
     setWindowTitle(u"区分"_s);
     ui::FormBuilder b(*this, DesignSize);
-    b.label(u"カーソル　色"_s, {240, 240, 3000, 420}, 14.25)->setObjectName(u"iCaption1"_s);
+    b.title(u"カーソル　色"_s, {240, 240, 3000, 420}, 14.25)->setObjectName(u"iCaption1"_s);
     ui::ClickableImage* help =
         b.image(ui::ClickableImage::Picture::Help, u"色設定のヘルプを表示します　(F12)"_s,
                 {5940, 240, 480, 480});
@@ -52,10 +72,9 @@ Color_frm::Color_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpCont
     m_list->setColumns(listColumns(), app.session.gScale);
     connect(m_list, &ui::Grid::cellClicked, this, [this](int row, int) { markRow(row); });
     for (int i = 0; i < PaletteCount; ++i) {
-        // The palette runs down each column of six boxes.
-        QPushButton* box =
-            b.button({}, {PaletteLefts[i / PaletteRows], PaletteTops[i % PaletteRows], 405, 345},
-                     ui::TabStop::No);
+        const PaletteCell cell = paletteCell(i);
+        QPushButton* box = b.button(
+            {}, {PaletteLefts[cell.column], PaletteTops[cell.row], 405, 345}, ui::TabStop::No);
         box->setObjectName(u"Picture1_%1"_s.arg(i));
         box->setFocusPolicy(Qt::NoFocus);
         box->setStyleSheet(u"QPushButton { background-color: %1; border: 1px solid gray; }"_s.arg(

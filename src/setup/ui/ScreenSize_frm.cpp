@@ -35,7 +35,7 @@ ScreenSize_frm::ScreenSize_frm(AppContext& app, QWidget* parent) : AppWindow(app
     keepSystemBackground();
     setWindowTitle(u"画面サイズ"_s);
     ui::FormBuilder b(*this, DesignSize);
-    b.label(u"画面サイズ"_s, {240, 120, 3000, 360}, 11.25)->setObjectName(u"Title"_s);
+    b.title(u"画面サイズ"_s, {240, 120, 3000, 360}, 11.25);
     QLabel* note = b.label(u"画面サイズ (最大=1 ～ 0.8 ) これより小さいと入力不可"_s,
                            {1080, 1080, 4800, 285}, 9);
     note->setObjectName(u"message"_s);

@@ -8,6 +8,7 @@
 #include "setup/ui/Color_frm.h"
 #include "support/TableRows.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,31 @@ TEST_F(ColorFrmTest, AMarkedRowTakesOnePaletteColourAndTheSaveStoresAll) {
         EXPECT_EQ(row.section(u'|', 1), expected) << code.toStdString();
     }
     EXPECT_EQ(ui::colorFromOle(f.session.gColorJutaku), QColor(192, 255, 192));
+}
+
+// The palette as it stands on screen, row by row, each box by its index.
+TEST_F(ColorFrmTest, ThePaletteStandsInItsRowsAndColumnsUnderABlueHeading) {
+    open();
+    const int onScreen[6][4] = {{0, 3, 6, 18},   {1, 4, 7, 19},    {2, 5, 8, 20},
+                                {9, 12, 15, 21}, {10, 13, 16, 22}, {11, 14, 17, 23}};
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QPushButton& box = window->paletteBox(onScreen[row][column]);
+            EXPECT_EQ(box.y(), window->paletteBox(onScreen[row][0]).y()) << row << "," << column;
+            EXPECT_EQ(box.x(), window->paletteBox(onScreen[0][column]).x()) << row << "," << column;
+        }
+    }
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_GT(window->paletteBox(onScreen[i][0]).y(),
+                  window->paletteBox(onScreen[i - 1][0]).y());
+        if (i < 4) {
+            EXPECT_GT(window->paletteBox(onScreen[0][i]).x(),
+                      window->paletteBox(onScreen[0][i - 1]).x());
+        }
+    }
+    const auto* heading = window->findChild<QLabel*>(u"iCaption1"_s);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
 TEST_F(ColorFrmTest, EscClosesWithoutStoring) {
