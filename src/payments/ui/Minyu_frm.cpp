@@ -9,7 +9,6 @@
 #include "payments/ui/HelpNyukin_frm.h"
 #include "payments/ui/ListPrint.h"
 #include "pickers/ui/HelpTor_frm.h"
-#include "pickers/ui/PickClient.h"
 #include "pickers/ui/PickerLoader.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
@@ -61,19 +60,12 @@ const QStringList& openedWindows() {
 
 } // namespace
 
-Minyu_frm::Minyu_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpContextId, parent) {
+Minyu_frm::Minyu_frm(AppContext& app, QWidget* parent)
+    : PaymentListWindow(app, HelpContextId, parent) {
     setWindowTitle(u"未入金Kadrelo"_s);
     buildScreen();
     setTabToEnter(true);
     m_progress.emplace(*m_message);
-    connect(m_showButton, &QPushButton::clicked, this, &Minyu_frm::showList);
-    connect(m_clearButton, &QPushButton::clicked, this, &Minyu_frm::onF1);
-    connect(m_closeButton, &QPushButton::clicked, this, &Minyu_frm::closeWindow);
-    connect(m_labelButton, &QPushButton::clicked, this, &Minyu_frm::sendToLabels);
-    connect(m_exportButton, &QPushButton::clicked, this, &Minyu_frm::exportList);
-    connect(m_printButton, &QPushButton::clicked, this, &Minyu_frm::printList);
-    connect(m_clientPicker, &ui::ClickableImage::clicked, this, &Minyu_frm::pickClient);
-    connect(m_helpImage, &ui::ClickableImage::clicked, this, &Minyu_frm::onF12);
     connect(m_list, &ui::Grid::cellClicked, this, &Minyu_frm::listClicked);
 }
 
@@ -104,9 +96,10 @@ void Minyu_frm::buildScreen() {
     ui::setControlArray(u"eBox"_s, {m_eBox.begin(), m_eBox.end()});
     m_sWeekDay = b.valueLabel({4100, 720, 900, RowHeight}, Qt::AlignCenter);
     m_sWeekDay->setObjectName(u"sWeekDay"_s);
-    m_clientPicker = b.image(ui::ClickableImage::Picture::Picker, u"得意先を選択します　(F6)"_s,
-                             {2240, 1140, 330, RowHeight});
-    m_clientPicker->setObjectName(u"F6"_s);
+    ui::ClickableImage* picker =
+        b.image(ui::ClickableImage::Picture::Picker, u"得意先を選択します　(F6)"_s,
+                {2240, 1140, 330, RowHeight});
+    picker->setObjectName(u"F6"_s);
     m_sTorNamae = b.valueLabel({2620, 1140, 3700, RowHeight}, Qt::AlignLeft | Qt::AlignVCenter);
     m_sTorNamae->setObjectName(u"sTorNamae"_s);
     m_sSime = b.valueLabel({6960, 1140, 600, RowHeight}, Qt::AlignCenter);
@@ -116,14 +109,17 @@ void Minyu_frm::buildScreen() {
     m_check1->setChecked(true);
 
     m_showButton = b.button(u"表示"_s, {7900, 720, 1200, 420}, ui::TabStop::Yes);
-    m_clearButton = b.button(u"画面ｸﾘｱ(F1)"_s, {9200, 720, 1400, 420}, ui::TabStop::Yes);
-    m_labelButton = b.button(u"DM(F7)"_s, {7900, 1200, 1200, 420}, ui::TabStop::Yes);
-    m_exportButton = b.button(u"Excel出力(F8)"_s, {9200, 1200, 1400, 420}, ui::TabStop::Yes);
-    m_printButton = b.button(u"印刷(F9)"_s, {10700, 1200, 1200, 420}, ui::TabStop::Yes);
-    m_closeButton = b.button(u"未入金Kadreloを閉じる"_s, {10700, 720, 2400, 420}, ui::TabStop::Yes);
-    m_helpImage = b.image(ui::ClickableImage::Picture::Help,
-                          u"未入金Kadreloのヘルプを表示します　(F12)"_s, {13200, 150, 330, 330});
-    m_helpImage->setObjectName(u"Image1"_s);
+    QPushButton* clear = b.button(u"画面ｸﾘｱ(F1)"_s, {9200, 720, 1400, 420}, ui::TabStop::Yes);
+    QPushButton* labels = b.button(u"DM(F7)"_s, {7900, 1200, 1200, 420}, ui::TabStop::Yes);
+    QPushButton* toExcel = b.button(u"Excel出力(F8)"_s, {9200, 1200, 1400, 420}, ui::TabStop::Yes);
+    QPushButton* print = b.button(u"印刷(F9)"_s, {10700, 1200, 1200, 420}, ui::TabStop::Yes);
+    QPushButton* close =
+        b.button(u"未入金Kadreloを閉じる"_s, {10700, 720, 2400, 420}, ui::TabStop::Yes);
+    ui::ClickableImage* help =
+        b.image(ui::ClickableImage::Picture::Help, u"未入金Kadreloのヘルプを表示します　(F12)"_s,
+                {13200, 150, 330, 330});
+    help->setObjectName(u"Image1"_s);
+    connect(labels, &QPushButton::clicked, this, &Minyu_frm::sendToLabels);
 
     m_list = b.add(new ui::Grid(this), {240, 2040, 13260, 5700});
     m_list->setObjectName(u"List"_s);
@@ -132,9 +128,9 @@ void Minyu_frm::buildScreen() {
     m_message->setObjectName(u"message"_s);
 
     QList<QWidget*> order{m_eBox.begin(), m_eBox.end()};
-    order << m_showButton << m_clearButton << m_labelButton << m_exportButton << m_printButton
-          << m_closeButton << m_list;
+    order << m_showButton << clear << labels << toExcel << print << close << m_list;
     ui::setTabIndexes(order);
+    useCommands({m_showButton, clear, close, toExcel, print, help, picker, m_eBox[ClientBox]});
 }
 
 void Minyu_frm::init() {
@@ -174,15 +170,8 @@ std::optional<QDate> Minyu_frm::limit() const {
     return limitBoxes().date();
 }
 
-void Minyu_frm::onEnter(QWidget& field) {
-    if (const std::optional<int> index = ui::controlArrayIndex(field)) {
-        enterBox(static_cast<Box>(*index));
-        return;
-    }
-    AppWindow::onEnter(field);
-}
-
-void Minyu_frm::enterBox(Box index) {
+void Minyu_frm::enterBox(int box) {
+    const auto index = static_cast<Box>(box);
     QLineEdit& edit = *m_eBox[index];
     switch (index) {
     case YearBox:
@@ -212,13 +201,6 @@ void Minyu_frm::clientEntered() {
             m_sSime->setText(QString::number(TorSime(db(), clientCode())));
     });
     m_showButton->setFocus();
-}
-
-void Minyu_frm::pickClient() {
-    if (const std::optional<QString> code = pickers::pickClient(app())) {
-        m_eBox[ClientBox]->setText(*code);
-        clientEntered();
-    }
 }
 
 void Minyu_frm::showList() {
@@ -286,25 +268,8 @@ void Minyu_frm::printList() {
     payments::printList(app(), *this, job, *m_progress);
 }
 
-void Minyu_frm::onF1() {
-    clearScreen();
-}
-
-void Minyu_frm::onF6() {
-    if (focusWidget() == m_eBox[ClientBox])
-        pickClient();
-}
-
 void Minyu_frm::onF7() {
     sendToLabels();
-}
-
-void Minyu_frm::onF8() {
-    exportList();
-}
-
-void Minyu_frm::onF9() {
-    printList();
 }
 
 QList<ui::Grid*> Minyu_frm::gridsToCopy() const {

@@ -9,9 +9,8 @@
 #pragma once
 
 #include "payments/ui/DateBoxes.h"
+#include "payments/ui/PaymentListWindow.h"
 #include "payments/ui/ProgressLabel.h"
-#include "startup/ui/AppWindow.h"
-#include "startup/ui/TaskWindow.h"
 
 #include <QDate>
 
@@ -31,7 +30,7 @@ class ShiftJisLineEdit;
 
 namespace kadrelo {
 
-class Minyu_frm : public AppWindow, public TaskWindow {
+class Minyu_frm : public payments::PaymentListWindow {
     Q_OBJECT
 
 public:
@@ -47,7 +46,7 @@ public:
     void init(const TaskArgument& argument) override;
 
     // "表示": the lines for the limit, client and check box as they stand.
-    void showList();
+    void showList() override;
 
     ui::ShiftJisLineEdit& box(Box index) const { return *m_eBox[index]; }
     QLabel& sWeekDay() const { return *m_sWeekDay; }
@@ -59,27 +58,21 @@ public:
     QPushButton& showButton() const { return *m_showButton; }
 
 protected:
-    void onF1() override;
-    void onF6() override;
     void onF7() override;
-    void onF8() override;
-    void onF9() override;
-    void onEnter(QWidget& field) override;
     QList<ui::Grid*> gridsToCopy() const override;
     void closeEvent(QCloseEvent* event) override;
+    void clearScreen() override;
+    void exportList() override;
+    void printList() override;
+    void clientEntered() override;
+    void enterBox(int index) override;
 
 private:
     void buildScreen();
-    void clearScreen();
     void resetGrid();
-    void enterBox(Box index);
-    void clientEntered();
-    void pickClient();
     void listClicked(int row, int col);
     void openPayments(int row);
     void sendToLabels();
-    void exportList();
-    void printList();
     std::int32_t clientCode() const;
     payments::DateBoxes limitBoxes() const;
     std::optional<QDate> limit() const;
@@ -92,14 +85,7 @@ private:
     QLabel* m_message = nullptr;
     QCheckBox* m_check1 = nullptr;
     ui::Grid* m_list = nullptr;
-    ui::ClickableImage* m_clientPicker = nullptr;
-    ui::ClickableImage* m_helpImage = nullptr;
     QPushButton* m_showButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
-    QPushButton* m_closeButton = nullptr;
-    QPushButton* m_labelButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-    QPushButton* m_printButton = nullptr;
     std::optional<payments::ProgressLabel> m_progress;
     QDate m_openedOn;
 };

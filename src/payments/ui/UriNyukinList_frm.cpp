@@ -5,7 +5,6 @@
 #include "payments/core/SlipLists.h"
 #include "payments/ui/DateBoxes.h"
 #include "payments/ui/DateClientRows.h"
-#include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
@@ -59,16 +58,10 @@ std::int32_t numberIn(const QString& text) {
 } // namespace
 
 UriNyukinList_frm::UriNyukinList_frm(AppContext& app, QWidget* parent)
-    : AppWindow(app, HelpContextId, parent) {
+    : PaymentListWindow(app, HelpContextId, parent) {
     setWindowTitle(u"請求・入金一覧"_s);
     buildScreen();
     setTabToEnter(true);
-    connect(m_showButton, &QPushButton::clicked, this, &UriNyukinList_frm::showLists);
-    connect(m_exportButton, &QPushButton::clicked, this, &UriNyukinList_frm::exportLists);
-    connect(m_clearButton, &QPushButton::clicked, this, &UriNyukinList_frm::onF1);
-    connect(m_closeButton, &QPushButton::clicked, this, &UriNyukinList_frm::closeWindow);
-    connect(m_clientPicker, &ui::ClickableImage::clicked, this, &UriNyukinList_frm::pickClient);
-    connect(m_helpImage, &ui::ClickableImage::clicked, this, &UriNyukinList_frm::onF12);
     connect(m_list, &ui::Grid::cellClicked, this, &UriNyukinList_frm::billingClicked);
     connect(m_nlist, &ui::Grid::cellClicked, this, &UriNyukinList_frm::paymentClicked);
 }
@@ -101,22 +94,23 @@ void UriNyukinList_frm::buildScreen() {
     m_ebox[ToMonthBox] = numberBox(4940, 1140, 420, 2);
     m_ebox[ToDayBox] = numberBox(5640, 1140, 420, 2);
     ui::setControlArray(u"ebox"_s, {m_ebox.begin(), m_ebox.end()});
-    m_clientPicker = b.image(ui::ClickableImage::Picture::Picker, u"得意先を選択します　(F6)"_s,
-                             {1940, 720, 330, RowHeight});
-    m_clientPicker->setObjectName(u"F6"_s);
+    ui::ClickableImage* picker =
+        b.image(ui::ClickableImage::Picture::Picker, u"得意先を選択します　(F6)"_s,
+                {1940, 720, 330, RowHeight});
+    picker->setObjectName(u"F6"_s);
     m_sTorNamae = b.valueLabel({2320, 720, 3600, RowHeight}, Qt::AlignLeft | Qt::AlignVCenter);
     m_sTorNamae->setObjectName(u"sTorNamae"_s);
     m_sSime = b.valueLabel({6540, 720, 600, RowHeight}, Qt::AlignCenter);
     m_sSime->setObjectName(u"sSime"_s);
 
     m_showButton = b.button(u"表示"_s, {7400, 1080, 1200, 420}, ui::TabStop::Yes);
-    m_exportButton = b.button(u"Excel出力(F8)"_s, {7400, 600, 1500, 420}, ui::TabStop::Yes);
-    m_clearButton = b.button(u"画面ｸﾘｱ(F1)"_s, {9000, 600, 1500, 420}, ui::TabStop::Yes);
-    m_closeButton = b.button(u"閉じる"_s, {9000, 1080, 1500, 420}, ui::TabStop::Yes);
-    m_helpImage =
+    QPushButton* toExcel = b.button(u"Excel出力(F8)"_s, {7400, 600, 1500, 420}, ui::TabStop::Yes);
+    QPushButton* clear = b.button(u"画面ｸﾘｱ(F1)"_s, {9000, 600, 1500, 420}, ui::TabStop::Yes);
+    QPushButton* close = b.button(u"閉じる"_s, {9000, 1080, 1500, 420}, ui::TabStop::Yes);
+    ui::ClickableImage* help =
         b.image(ui::ClickableImage::Picture::Help,
                 u"得意先別請求・入金のヘルプを表示します　(F12)"_s, {10200, 120, 330, 330});
-    m_helpImage->setObjectName(u"Image1"_s);
+    help->setObjectName(u"Image1"_s);
 
     m_list = b.add(new ui::Grid(this), {240, 1680, 4900, 4800});
     m_list->setObjectName(u"List"_s);
@@ -130,8 +124,9 @@ void UriNyukinList_frm::buildScreen() {
     ui::setControlArray(u"sTotal"_s, {m_salesTotal, m_paidTotal});
 
     QList<QWidget*> order{m_ebox.begin(), m_ebox.end()};
-    order << m_showButton << m_exportButton << m_clearButton << m_closeButton << m_list << m_nlist;
+    order << m_showButton << toExcel << clear << close << m_list << m_nlist;
     ui::setTabIndexes(order);
+    useCommands({m_showButton, clear, close, toExcel, nullptr, help, picker, m_ebox[ClientBox]});
 }
 
 void UriNyukinList_frm::init() {
@@ -166,16 +161,13 @@ QString UriNyukinList_frm::typedDate(Box year) const {
     return DateBoxes{*m_ebox[year], *m_ebox[year + 1], *m_ebox[year + 2]}.typed();
 }
 
-void UriNyukinList_frm::onEnter(QWidget& field) {
-    if (&field == m_ebox[ClientBox]) {
+void UriNyukinList_frm::enterBox(int index) {
+    if (index == ClientBox)
         clientEntered();
-        return;
-    }
-    if (&field == m_ebox[ToDayBox]) {
+    else if (index == ToDayBox)
         m_showButton->setFocus();
-        return;
-    }
-    AppWindow::onEnter(field);
+    else
+        AppWindow::onEnter(*m_ebox[static_cast<std::size_t>(index)]);
 }
 
 void UriNyukinList_frm::clientEntered() {
@@ -192,14 +184,7 @@ void UriNyukinList_frm::clientEntered() {
     AppWindow::onEnter(*m_ebox[ClientBox]);
 }
 
-void UriNyukinList_frm::pickClient() {
-    if (const std::optional<QString> code = pickers::pickClient(app())) {
-        m_ebox[ClientBox]->setText(*code);
-        clientEntered();
-    }
-}
-
-void UriNyukinList_frm::showLists() {
+void UriNyukinList_frm::showList() {
     const std::int32_t client = clientCode();
     if (client == 0)
         return;
@@ -239,24 +224,11 @@ void UriNyukinList_frm::paymentClicked(int row, int col) {
                               entries::ExecSlip{numberIn(m_nlist->textMatrix(row, 0))});
 }
 
-void UriNyukinList_frm::exportLists() {
+void UriNyukinList_frm::exportList() {
     if (!m_list->hasDataRows() && !m_nlist->hasDataRows())
         return;
     output::Grid2ToExcel(app(), u"得意先別請求・入金一覧表"_s, u"請求"_s, u"入金"_s, *m_list,
                          *m_nlist);
-}
-
-void UriNyukinList_frm::onF1() {
-    clearScreen();
-}
-
-void UriNyukinList_frm::onF6() {
-    if (focusWidget() == m_ebox[ClientBox])
-        pickClient();
-}
-
-void UriNyukinList_frm::onF8() {
-    exportLists();
 }
 
 QList<ui::Grid*> UriNyukinList_frm::gridsToCopy() const {

@@ -7,8 +7,7 @@
 // them, F1 clears. Several may be open at once.
 #pragma once
 
-#include "startup/ui/AppWindow.h"
-#include "startup/ui/TaskWindow.h"
+#include "payments/ui/PaymentListWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +23,7 @@ class ShiftJisLineEdit;
 
 namespace kadrelo {
 
-class UriNyukinList_frm : public AppWindow, public TaskWindow {
+class UriNyukinList_frm : public payments::PaymentListWindow {
     Q_OBJECT
 
 public:
@@ -49,7 +48,7 @@ public:
     void init(const TaskArgument& argument) override;
 
     // "表示": both lists anew for the client code and the range.
-    void showLists();
+    void showList() override;
 
     ui::ShiftJisLineEdit& box(Box index) const { return *m_ebox[index]; }
     QLabel& sTorNamae() const { return *m_sTorNamae; }
@@ -61,21 +60,18 @@ public:
     QPushButton& showButton() const { return *m_showButton; }
 
 protected:
-    void onF1() override;
-    void onF6() override;
-    void onF8() override;
-    void onEnter(QWidget& field) override;
     QList<ui::Grid*> gridsToCopy() const override;
+    void clearScreen() override;
+    // Both lists side by side.
+    void exportList() override;
+    void clientEntered() override;
+    void enterBox(int index) override;
 
 private:
     void buildScreen();
-    void clearScreen();
     void resetGrids();
-    void clientEntered();
-    void pickClient();
     void billingClicked(int row, int col);
     void paymentClicked(int row, int col);
-    void exportLists();
     std::int32_t clientCode() const;
     QString typedDate(Box year) const;
 
@@ -86,12 +82,7 @@ private:
     QLabel* m_paidTotal = nullptr;
     ui::Grid* m_list = nullptr;
     ui::Grid* m_nlist = nullptr;
-    ui::ClickableImage* m_clientPicker = nullptr;
-    ui::ClickableImage* m_helpImage = nullptr;
     QPushButton* m_showButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
-    QPushButton* m_closeButton = nullptr;
 };
 
 } // namespace kadrelo

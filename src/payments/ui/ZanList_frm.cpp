@@ -6,7 +6,6 @@
 #include "payments/core/ClosingPeriod.h"
 #include "payments/core/ListSheetRows.h"
 #include "payments/ui/ListPrint.h"
-#include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
@@ -46,17 +45,11 @@ const std::vector<ui::GridColumn>& listColumns() {
 
 } // namespace
 
-ZanList_frm::ZanList_frm(AppContext& app, QWidget* parent) : AppWindow(app, HelpContextId, parent) {
+ZanList_frm::ZanList_frm(AppContext& app, QWidget* parent)
+    : PaymentListWindow(app, HelpContextId, parent) {
     setWindowTitle(u"残高一覧表"_s);
     buildScreen();
     m_progress.emplace(*m_message);
-    connect(m_showButton, &QPushButton::clicked, this, &ZanList_frm::showList);
-    connect(m_clearButton, &QPushButton::clicked, this, &ZanList_frm::onF1);
-    connect(m_closeButton, &QPushButton::clicked, this, &ZanList_frm::closeWindow);
-    connect(m_exportButton, &QPushButton::clicked, this, &ZanList_frm::exportList);
-    connect(m_printButton, &QPushButton::clicked, this, &ZanList_frm::printList);
-    connect(m_clientPicker, &ui::ClickableImage::clicked, this, &ZanList_frm::pickClient);
-    connect(m_helpImage, &ui::ClickableImage::clicked, this, &ZanList_frm::onF12);
     connect(m_list, &ui::Grid::cellClicked, this, &ZanList_frm::listClicked);
 }
 
@@ -85,13 +78,15 @@ void ZanList_frm::buildScreen() {
     m_sNamae->setObjectName(u"sNamae"_s);
 
     m_showButton = b.button(u"表示"_s, {6600, 720, 1200, 420}, ui::TabStop::Yes);
-    m_clearButton = b.button(u"画面ｸﾘｱ(F1)"_s, {7900, 720, 1400, 420}, ui::TabStop::Yes);
-    m_exportButton = b.button(u"Excel出力(F8)"_s, {9400, 720, 1400, 420}, ui::TabStop::Yes);
-    m_printButton = b.button(u"一覧表印刷(F9)"_s, {10900, 720, 1600, 420}, ui::TabStop::Yes);
-    m_closeButton = b.button(u"残高一覧を閉じる"_s, {10900, 1200, 1600, 420}, ui::TabStop::Yes);
-    m_helpImage = b.image(ui::ClickableImage::Picture::Help,
-                          u"残高一覧表のヘルプを表示します　(F12)"_s, {12720, 150, 330, 330});
-    m_helpImage->setObjectName(u"Image1"_s);
+    QPushButton* clear = b.button(u"画面ｸﾘｱ(F1)"_s, {7900, 720, 1400, 420}, ui::TabStop::Yes);
+    QPushButton* toExcel = b.button(u"Excel出力(F8)"_s, {9400, 720, 1400, 420}, ui::TabStop::Yes);
+    QPushButton* print = b.button(u"一覧表印刷(F9)"_s, {10900, 720, 1600, 420}, ui::TabStop::Yes);
+    QPushButton* close =
+        b.button(u"残高一覧を閉じる"_s, {10900, 1200, 1600, 420}, ui::TabStop::Yes);
+    ui::ClickableImage* help =
+        b.image(ui::ClickableImage::Picture::Help, u"残高一覧表のヘルプを表示します　(F12)"_s,
+                {12720, 150, 330, 330});
+    help->setObjectName(u"Image1"_s);
 
     m_list = b.add(new ui::Grid(this), {240, 1740, 12810, 5880});
     m_list->setObjectName(u"List"_s);
@@ -100,9 +95,11 @@ void ZanList_frm::buildScreen() {
     m_message->setObjectName(u"message"_s);
 
     QList<QWidget*> order{m_ebox.begin(), m_ebox.end()};
-    order << m_showButton << m_clearButton << m_exportButton << m_printButton << m_closeButton
-          << m_list;
+    order << m_showButton << clear << toExcel << print << close << m_list;
     ui::setTabIndexes(order);
+    // The picker opens from its image only.
+    useCommands({m_showButton, clear, close, toExcel, print, help, m_clientPicker,
+                 m_ebox[ClientBox], false});
 }
 
 void ZanList_frm::init() {
@@ -133,15 +130,8 @@ double ZanList_frm::boxValue(Box index) const {
     return ValNum(m_ebox[index]->text());
 }
 
-void ZanList_frm::onEnter(QWidget& field) {
-    if (const std::optional<int> index = ui::controlArrayIndex(field)) {
-        enterBox(static_cast<Box>(*index));
-        return;
-    }
-    AppWindow::onEnter(field);
-}
-
-void ZanList_frm::enterBox(Box index) {
+void ZanList_frm::enterBox(int box) {
+    const auto index = static_cast<Box>(box);
     const double value = boxValue(index);
     switch (index) {
     case YearBox:
@@ -170,13 +160,6 @@ void ZanList_frm::clientEntered() {
     if (code != 0)
         runStep([&] { m_sNamae->setText(TorDispName(db(), code)); });
     m_showButton->setFocus();
-}
-
-void ZanList_frm::pickClient() {
-    if (const std::optional<QString> code = pickers::pickClient(app())) {
-        m_ebox[ClientBox]->setText(*code);
-        clientEntered();
-    }
 }
 
 void ZanList_frm::showList() {
@@ -229,18 +212,6 @@ void ZanList_frm::printList() {
     ListPrintJob job{u"残高一覧"_s,   m_preparedOn,       periodHeading(),
                      clientHeading(), BalanceRowsPerPage, sheetLines(*m_list, balanceSheetRow)};
     payments::printList(app(), *this, job, *m_progress);
-}
-
-void ZanList_frm::onF1() {
-    clearScreen();
-}
-
-void ZanList_frm::onF8() {
-    exportList();
-}
-
-void ZanList_frm::onF9() {
-    printList();
 }
 
 QList<ui::Grid*> ZanList_frm::gridsToCopy() const {

@@ -6,9 +6,8 @@
 // picker opens from its image only.
 #pragma once
 
+#include "payments/ui/PaymentListWindow.h"
 #include "payments/ui/ProgressLabel.h"
-#include "startup/ui/AppWindow.h"
-#include "startup/ui/TaskWindow.h"
 
 #include <QDate>
 
@@ -27,7 +26,7 @@ class ShiftJisLineEdit;
 
 namespace kadrelo {
 
-class ZanList_frm : public AppWindow, public TaskWindow {
+class ZanList_frm : public payments::PaymentListWindow {
     Q_OBJECT
 
 public:
@@ -43,8 +42,7 @@ public:
     void init();
     void init(const TaskArgument& argument) override;
 
-    // "表示": the list for the boxes as they stand.
-    void showList();
+    void showList() override;
 
     ui::ShiftJisLineEdit& box(Box index) const { return *m_ebox[index]; }
     QLabel& sNamae() const { return *m_sNamae; }
@@ -54,22 +52,17 @@ public:
     QPushButton& showButton() const { return *m_showButton; }
 
 protected:
-    void onF1() override;
-    void onF8() override;
-    void onF9() override;
-    void onEnter(QWidget& field) override;
     QList<ui::Grid*> gridsToCopy() const override;
+    void clearScreen() override;
+    void exportList() override;
+    void printList() override;
+    void clientEntered() override;
+    void enterBox(int index) override;
 
 private:
     void buildScreen();
-    void clearScreen();
     void resetGrid();
-    void enterBox(Box index);
-    void clientEntered();
-    void pickClient();
     void listClicked(int row, int col);
-    void exportList();
-    void printList();
     QString periodHeading() const;
     QString clientHeading() const;
     double boxValue(Box index) const;
@@ -79,12 +72,7 @@ private:
     QLabel* m_message = nullptr;
     ui::Grid* m_list = nullptr;
     ui::ClickableImage* m_clientPicker = nullptr;
-    ui::ClickableImage* m_helpImage = nullptr;
     QPushButton* m_showButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
-    QPushButton* m_closeButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-    QPushButton* m_printButton = nullptr;
     std::optional<payments::ProgressLabel> m_progress;
     QDate m_preparedOn;
 };

@@ -1,0 +1,65 @@
+// What the three payment lists (unpaid lines, balances, billing and
+// payments of a client) share: "表示", "画面ｸﾘｱ(F1)", the close button,
+// "Excel出力(F8)" and, where there is one, the print button (F9); the help
+// image; the client picker, whose pick lands in the client code box and is
+// taken as if typed; and Enter over the window's array of boxes, each box
+// with its own rule.
+#pragma once
+
+#include "startup/ui/AppWindow.h"
+#include "startup/ui/TaskWindow.h"
+
+class QPushButton;
+
+namespace kadrelo::ui {
+class ClickableImage;
+class ShiftJisLineEdit;
+} // namespace kadrelo::ui
+
+namespace kadrelo::payments {
+
+class PaymentListWindow : public AppWindow, public TaskWindow {
+    Q_OBJECT
+
+public:
+    // "表示": the list for the boxes as they stand.
+    virtual void showList() = 0;
+
+protected:
+    PaymentListWindow(AppContext& app, int helpContextId, QWidget* parent);
+
+    struct Commands {
+        QPushButton* show = nullptr;
+        QPushButton* clear = nullptr;
+        QPushButton* close = nullptr;
+        QPushButton* exportList = nullptr;
+        QPushButton* print = nullptr; // none: F9 does nothing
+        ui::ClickableImage* help = nullptr;
+        ui::ClickableImage* clientPicker = nullptr;
+        ui::ShiftJisLineEdit* clientBox = nullptr;
+        bool f6Picks = true; // F6 in the client box opens the picker
+    };
+    // Connects the buttons and images once the screen is built.
+    void useCommands(const Commands& commands);
+
+    virtual void clearScreen() = 0;
+    virtual void exportList() = 0;
+    virtual void printList() {}
+    // The client code box was left with Enter or filled by the picker.
+    virtual void clientEntered() = 0;
+    // Enter in the box of that index in the window's array of boxes.
+    virtual void enterBox(int index) = 0;
+
+    void onF1() override;
+    void onF6() override;
+    void onF8() override;
+    void onF9() override;
+    void onEnter(QWidget& field) override;
+
+private:
+    void pickClient();
+
+    Commands m_commands;
+};
+
+} // namespace kadrelo::payments
