@@ -226,7 +226,8 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
               {design.taxClassLegend, p.taxClassLegend}});
     s.advances = b.add(new ui::EntryGrid(&window), within(p.advancesFrame, AdvancesInFrame));
     s.expenses = b.add(new ui::EntryGrid(&window), within(p.expensesFrame, ExpensesInFrame));
-    s.expenses->setFocusPolicy(Qt::ClickFocus);
+    if (!design.expensesTabStop)
+        s.expenses->setFocusPolicy(Qt::ClickFocus);
     for (ui::EntryGrid* grid : {s.advances, s.expenses})
         grid->setToolTip(u"コードでF6を押すと検索窓が開きます"_s);
     s.advances->setObjectName(u"TList"_s);
@@ -258,7 +259,8 @@ LineEntryScreen buildLineEntryScreen(QWidget& window, const LineEntryDesign& des
 
     const auto& u = s.uebox;
     ui::setTabIndexes({s.ebox[0], u[YearBox], u[MonthBox], u[DayBox], u[FeeBox], u[FeeTaxBox],
-                       s.cmdUTuika, s.printButton, s.clearButton, s.closeButton, s.advances});
+                       s.cmdUTuika, s.printButton, s.clearButton, s.closeButton, s.advances,
+                       s.expenses});
     return s;
 }
 

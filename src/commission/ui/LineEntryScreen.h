@@ -122,6 +122,9 @@ struct LineEntryDesign {
     OleColor Session::*pageColour = &Session::gColorJutakuUketuke;
     // The in-cell editors and the page headings' boxes.
     OleColor headingColour = 0x00C0FFFF;
+    // The expenses grid takes the focus with Tab after the advances grid
+    // (the estimate's); otherwise only a click reaches it.
+    bool expensesTabStop = false;
     // The renewal interval and validity boxes (a commission's only).
     bool renewalFields = true;
     // The legend over the expenses' tax-class column.

@@ -90,8 +90,8 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
 
     const double commandTop = FrameTop + frameHeight + 60;
     if (design.setsDates) {
-        s.clearMarks = b.button(u"ﾁｪｯｸ消"_s, {240, commandTop, 1000, 400}, ui::TabStop::No);
-        s.markAll = b.button(u"全ﾁｪｯｸ"_s, {1300, commandTop, 1000, 400}, ui::TabStop::No);
+        s.clearMarks = b.button(u"ﾁｪｯｸ消"_s, {240, commandTop, 1000, 400}, ui::TabStop::Yes);
+        s.markAll = b.button(u"全ﾁｪｯｸ"_s, {1300, commandTop, 1000, 400}, ui::TabStop::Yes);
     }
     const double checkLeft = design.setsDates ? 2500 : 240;
     for (std::size_t i = 0; i < s.check.size(); ++i)
@@ -133,14 +133,21 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
     s.clear = nextButton(u"画面ｸﾘｱ(F1)"_s);
     s.excel = nextButton(u"Excel出力(F8)"_s);
     s.print = nextButton(u"印刷(F9)"_s);
-    for (QWidget* button : {s.print, s.excel, s.clear})
-        tabOrder << button;
-    if (s.save)
-        tabOrder << s.save;
-    tabOrder << s.close;
-    for (QWidget* box : s.today) {
-        if (box)
-            tabOrder << box;
+    if (design.setsDates) {
+        // The date-setting windows: the saving commands first, then the
+        // check boxes, the work date backwards and the mark buttons.
+        tabOrder << s.save << s.print << s.excel << s.clear << s.close << s.check[1] << s.check[0];
+        for (auto box = s.today.rbegin(); box != s.today.rend(); ++box) {
+            if (*box)
+                tabOrder << *box;
+        }
+        tabOrder << s.markAll << s.clearMarks;
+    } else {
+        tabOrder << s.print << s.excel << s.clear << s.close;
+        for (QWidget* box : s.today) {
+            if (box)
+                tabOrder << box;
+        }
     }
 
     ui::setControlArray(u"ebox"_s, ebox);

@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -210,6 +211,28 @@ TEST_F(SetSinseiBiFrmTest, PrintsThirtyFiveRowsAPageWithTheTotalsLast) {
     EXPECT_TRUE(pages[0].contains(u"A1 \"作成日:2024/04/01\""_s));
     EXPECT_TRUE(pages[0].contains(u"A4 \" 受付日: 2015/3/1～  \""_s)) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(u"H7 \"2015/03/05\""_s));
+}
+
+} // namespace
+
+namespace {
+
+// Tab from 表示 runs through the commands, the check boxes, the work date
+// backwards and the mark buttons, and on round to the first box.
+TEST_F(SetSinseiBiFrmTest, TabFollowsTheWindowsOrder) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const DateScreen& s = window.screen();
+    const std::vector<QWidget*> expected{
+        s.setDate,  s.save,     s.print,    s.excel,    s.clear,   s.close,     s.check[1],
+        s.check[0], s.today[2], s.today[1], s.today[0], s.markAll, s.clearMarks};
+    s.show->setFocus();
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
 }
 
 } // namespace

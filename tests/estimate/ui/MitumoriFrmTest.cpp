@@ -2,6 +2,7 @@
 
 #include "commission/core/LineRecompute.h"
 #include "commission/ui/newJutaku_frm.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/OleColor.h"
 #include "startup/core/DisplayFormat.h"
 
@@ -396,6 +397,30 @@ TEST_F(MitumoriExecTest, NothingChosenClosesTheWindowWritingNothing) {
     window->Exec(5, 40);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(rowsOf(u"Mitumori"_s).isEmpty());
+}
+
+} // namespace
+} // namespace kadrelo::testing
+
+namespace kadrelo::testing {
+namespace {
+
+// Tab from the advances grid reaches the expenses grid in the estimate
+// window; the commission window's expenses grid is reached by a click only.
+TEST_F(MitumoriFrmTest, TabReachesTheExpensesGridOnlyInTheEstimate) {
+    open();
+    window->screen().advances->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->screen().expenses));
+
+    newJutaku_frm commission(f.app);
+    commission.show();
+    QApplication::setActiveWindow(&commission);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&commission));
+    commission.screen().advances->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(commission.screen().expenses));
+    EXPECT_EQ(commission.screen().expenses->focusPolicy(), Qt::ClickFocus);
 }
 
 } // namespace
