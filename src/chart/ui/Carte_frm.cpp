@@ -641,6 +641,8 @@ void Carte_frm::onEnter(QWidget& field) {
             if (AskSave())
                 clientEntered();
         });
+    } else if (&field == s.name) {
+        // The code box's keys do nothing in the name box.
     } else if (&field == s.eNen) {
         if (ValNum(s.eNen->text()) < 1)
             s.eNen->clear();
@@ -686,6 +688,8 @@ bool Carte_frm::eventFilter(QObject* watched, QEvent* event) {
                 });
                 return true;
             }
+            if (widget == s.name && key.key() == Qt::Key_Down)
+                return true;
             if (m_fields->key(*widget, key))
                 return true;
         }

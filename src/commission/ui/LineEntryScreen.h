@@ -125,6 +125,8 @@ struct LineEntryDesign {
     // The expenses grid takes the focus with Tab after the advances grid
     // (the estimate's); otherwise only a click reaches it.
     bool expensesTabStop = false;
+    // Likewise the notes grid on its page (the estimate's).
+    bool notesTabStop = false;
     // The renewal interval and validity boxes (a commission's only).
     bool renewalFields = true;
     // The legend over the expenses' tax-class column.

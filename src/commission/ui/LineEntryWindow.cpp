@@ -178,7 +178,8 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                        if (m_changed)
                                            cmdUTuika_Click();
                                    },
-                               .lineFocus = s.uebox[YearBox]});
+                               .lineFocus = s.uebox[YearBox],
+                               .notesTabStop = design.notesTabStop});
     // The tabs lie under the page, so the control is that much higher than
     // its design to keep the page's rows clear of them.
     ui::TwipsRect tabs = design.places->tabs;

@@ -21,6 +21,11 @@ LineTabs::LineTabs(AppContext& app, QWidget& window, Design design)
     addTab(new QWidget, m_design.lineCaption);
     addTab(m_notes, u"備考"_s);
     addTab(m_documents, u"資料"_s);
+    // The path box is reached by a click; so is the notes grid unless the
+    // window makes it a tab stop.
+    m_documents->pathBox().setFocusPolicy(Qt::ClickFocus);
+    if (!m_design.notesTabStop)
+        m_notes->grid().setFocusPolicy(Qt::ClickFocus);
     // The line fields stand on top of the tabs.
     lower();
     connect(this, &QTabWidget::currentChanged, this, &LineTabs::pageChosen);

@@ -25,6 +25,7 @@ public:
         IntakeNotesPanel::DateProposal firstNoteDate;
         std::function<void()> beforePageChange;
         QWidget* lineFocus = nullptr; // takes the focus when page 0 is chosen
+        bool notesTabStop = false;    // the notes grid is a tab stop
     };
 
     enum Page { LinePage = 0, NotesPage = 1, DocumentsPage = 2 };

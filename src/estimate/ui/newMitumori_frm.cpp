@@ -101,6 +101,7 @@ const LineEntryDesign EstimateDesign{
     .pageColour = &Session::gColorMitumoriUketuke,
     .headingColour = 0x00C0FFC0,
     .expensesTabStop = true,
+    .notesTabStop = true,
     .renewalFields = false,
     .taxClassLegend = u"税区分　(1=消費税　　2=非課税)"_s,
     .clearedStaff = 1,

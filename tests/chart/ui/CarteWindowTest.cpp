@@ -30,6 +30,24 @@ TEST_F(CarteTest, HelpAndClearKeys) {
     EXPECT_TRUE(services.callsOf(Call::AskYesNo).empty()) << "F1 clears without a question";
 }
 
+// The name box takes the code box's keys but does nothing with them.
+TEST_F(CarteTest, EnterDownAndF6InTheNameBoxDoNothing) {
+    addIntake(42);
+    open();
+    enterClient(Client);
+    QLineEdit& name = *chart->screen().name;
+    const QString shown = name.text();
+    clickInto(name);
+    ASSERT_EQ(focused(), &name);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_F6}) {
+        press(name, key);
+        EXPECT_EQ(focused(), &name) << key << " " << focused()->objectName().toStdString();
+    }
+    EXPECT_EQ(name.text(), shown);
+    EXPECT_TRUE(services.callsOf(Call::ExecModal).empty());
+    EXPECT_TRUE(services.callsOf(Call::AskYesNo).empty());
+}
+
 // Coming back from another work window refreshes the history and leaves a
 // new, empty intake; the same window activated again is no such return.
 TEST_F(CarteTest, BecomingActiveAfterAnotherWorkWindowGivesANewIntake) {

@@ -406,7 +406,9 @@ namespace kadrelo::testing {
 namespace {
 
 // Tab from the advances grid reaches the expenses grid in the estimate
-// window; the commission window's expenses grid is reached by a click only.
+// window, and its notes grid is a tab stop; the commission window's
+// expenses and notes grids are reached by a click only, and in both the
+// documents' path box.
 TEST_F(MitumoriFrmTest, TabReachesTheExpensesGridOnlyInTheEstimate) {
     open();
     window->screen().advances->setFocus();
@@ -421,6 +423,14 @@ TEST_F(MitumoriFrmTest, TabReachesTheExpensesGridOnlyInTheEstimate) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(commission.screen().expenses));
     EXPECT_EQ(commission.screen().expenses->focusPolicy(), Qt::ClickFocus);
+
+    const auto policy = [](const QWidget& on, const QString& name) {
+        return on.findChild<QWidget*>(name)->focusPolicy();
+    };
+    EXPECT_EQ(policy(*window, u"UBList"_s), Qt::StrongFocus);
+    EXPECT_EQ(policy(commission, u"UBList"_s), Qt::ClickFocus);
+    EXPECT_EQ(policy(*window, u"eSiryoDir"_s), Qt::ClickFocus);
+    EXPECT_EQ(policy(commission, u"eSiryoDir"_s), Qt::ClickFocus);
 }
 
 } // namespace
