@@ -1,5 +1,6 @@
 #include "chart/ui/CarteScreen.h"
 
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/WorkWindow.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -110,8 +110,8 @@ CarteScreen buildCarteScreen(QWidget& window) {
     ui::FormBuilder b(window, {15060, 9810});
     CarteScreen s;
 
-    s.clientFrame = b.add(new QGroupBox(u"得意先"_s, &window), {FrameLeft, 435, 14775, 720});
-    s.historyFrame = b.add(new QGroupBox(u"履歴"_s, &window), {90, 4170, 14745, 5055});
+    s.clientFrame = b.add(new ui::CaptionFrame(u"得意先"_s, &window), {FrameLeft, 435, 14775, 720});
+    s.historyFrame = b.add(new ui::CaptionFrame(u"履歴"_s, &window), {90, 4170, 14745, 5055});
 
     s.title = b.title(u"カルテ入力"_s, {4575, 15, 5025, 390}, 14.25);
     s.title->setAlignment(Qt::AlignCenter);

@@ -11,12 +11,13 @@
 #include <array>
 
 class QComboBox;
-class QGroupBox;
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace kadrelo::ui {
+class CaptionFrame;
 class ClickableImage;
 class Grid;
 class HeadedTabs;
@@ -57,7 +58,7 @@ struct CarteScreen {
     ui::ShiftJisLineEdit* eTuki = nullptr;
     ui::ShiftJisLineEdit* eHi = nullptr;
 
-    QGroupBox* clientFrame = nullptr;           // Frame2 "得意先"
+    ui::CaptionFrame* clientFrame = nullptr;    // Frame2 "得意先"
     ui::ShiftJisLineEdit* code = nullptr;       // ebox(0)
     ui::ShiftJisLineEdit* name = nullptr;       // ebox(1), locked
     ui::ClickableImage* clientPicker = nullptr; // F6(0)
@@ -77,8 +78,8 @@ struct CarteScreen {
     QPushButton* estimateButton = nullptr;   // Command(8)
     QPushButton* commissionButton = nullptr; // Command(9)
 
-    QGroupBox* historyFrame = nullptr; // Frame3 "履歴"
-    ui::Grid* history = nullptr;       // RirekiList
+    ui::CaptionFrame* historyFrame = nullptr; // Frame3 "履歴"
+    ui::Grid* history = nullptr;              // RirekiList
 };
 
 // Makes the controls on the window, lays them out in its twips design and

@@ -14,6 +14,7 @@
 #include "commission/ui/IntakeNotesPanel.h"
 #include "pickers/ui/PickClient.h"
 #include "platform/grid/GridColumn.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/FocusGuard.h"
 #include "platform/ui/FormBuilder.h"
@@ -31,7 +32,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "deadlines/ui/DateScreen.h"
 
 #include "lists/ui/DateBoxes.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -55,8 +56,8 @@ DateScreen buildDateScreen(QWidget& window, const DateScreenDesign& design) {
 
     const int rangeRows = static_cast<int>((design.ranges.size() + 1) / 2);
     const double frameHeight = 420 + RowStep * (rangeRows + 1);
-    auto* frame =
-        b.add(new QGroupBox(u"検索条件"_s, &window), {120, FrameTop, width - 360, frameHeight});
+    auto* frame = b.add(new ui::CaptionFrame(u"検索条件"_s, &window),
+                        {120, FrameTop, width - 360, frameHeight});
     frame->lower();
 
     QList<QWidget*> tabOrder;

@@ -5,6 +5,7 @@
 #include "lists/ui/ListPrint.h"
 #include "pickers/core/ClientSearch.h"
 #include "pickers/ui/PickClient.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/FormBuilder.h"
@@ -62,7 +63,7 @@ void rangeBoxes(ui::FormBuilder& b, Kensaku_frm::Boxes& s, int first, const QStr
 }
 
 OwnConditions searchConditions(QWidget& window, ui::FormBuilder& b, Kensaku_frm::Boxes& s) {
-    auto* frame = b.add(new QGroupBox(u"検索条件"_s, &window), {120, 660, 14595, 3150});
+    auto* frame = b.add(new ui::CaptionFrame(u"検索条件"_s, &window), {120, 660, 14595, 3150});
     frame->lower();
     const auto off = ui::ImeMode::Off;
 

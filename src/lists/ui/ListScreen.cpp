@@ -1,6 +1,7 @@
 #include "lists/ui/ListScreen.h"
 
 #include "lists/ui/DateBoxes.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
@@ -27,7 +28,8 @@ constexpr double BottomRoom = 1200;
 // and the query button.
 OwnConditions frameConditions(QWidget& window, ui::FormBuilder& b, ListScreen& s, double width,
                               const QString& rangeLabel, const QString& showCaption) {
-    auto* frame = b.add(new QGroupBox(u"検索条件"_s, &window), {120, 660, width - 360, 1200});
+    auto* frame =
+        b.add(new ui::CaptionFrame(u"検索条件"_s, &window), {120, 660, width - 360, 1200});
     frame->lower();
 
     b.label(u"ｺｰﾄﾞ"_s, {300, CodeRowTop, 500, RowHeight});

@@ -1,6 +1,7 @@
 #include "masters/ui/newBunrui_frm.h"
 
 #include "masters/core/Category.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Navigation.h"
@@ -77,7 +78,7 @@ newBunrui_frm::newBunrui_frm(AppContext& app, QWidget* parent)
     m_display->setEditable(true);
     m_display->setInsertPolicy(QComboBox::NoInsert);
 
-    auto* frame = new QGroupBox(u"更新内容"_s, this);
+    auto* frame = new ui::CaptionFrame(u"更新内容"_s, this);
     frame->setObjectName(u"Frame1"_s);
     const QStringList kindCaptions{u"更新有"_s, u"追加有"_s, u"移転有"_s, u"抹消有"_s};
     QList<QWidget*> kindBoxes;

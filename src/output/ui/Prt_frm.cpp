@@ -9,6 +9,7 @@
 #include "output/core/PaperNames.h"
 #include "output/ui/PrinterProcedures.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/TwipsGeometry.h"
 #include "platform/ui/UiServices.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -56,8 +56,8 @@ void caption(const QString& text, const ui::TwipsRect& design, QWidget* parent) 
 
 Prt_frm::Prt_frm(Session& session, ui::UiServices& ui, print::Printers& printers, QWidget* parent)
     : PlainKeysDialog(parent), m_session(session), m_ui(ui), m_printers(printers),
-      m_printerFrame(new QGroupBox(u"プリンタ"_s, this)),
-      m_paperFrame(new QGroupBox(u"用紙"_s, this)), m_cbox(new QComboBox(m_printerFrame)),
+      m_printerFrame(new ui::CaptionFrame(u"プリンタ"_s, this)),
+      m_paperFrame(new ui::CaptionFrame(u"用紙"_s, this)), m_cbox(new QComboBox(m_printerFrame)),
       m_cmdPropaty(new QPushButton(u"ﾌﾟﾛﾊﾟﾃｨ"_s, m_printerFrame)),
       m_sPrtName(readOnlyField(u"sPrtName"_s, m_printerFrame)),
       m_sPort(readOnlyField(u"sPort"_s, m_printerFrame)),

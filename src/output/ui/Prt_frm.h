@@ -13,7 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
+
 class QLabel;
 class QPushButton;
 
@@ -26,8 +26,9 @@ class Printers;
 }
 
 namespace kadrelo::ui {
+class CaptionFrame;
 class UiServices;
-}
+} // namespace kadrelo::ui
 
 namespace kadrelo::output {
 
@@ -65,8 +66,8 @@ private:
     Session& m_session;
     ui::UiServices& m_ui;
     print::Printers& m_printers;
-    QGroupBox* m_printerFrame = nullptr;
-    QGroupBox* m_paperFrame = nullptr;
+    ui::CaptionFrame* m_printerFrame = nullptr;
+    ui::CaptionFrame* m_paperFrame = nullptr;
     QComboBox* m_cbox = nullptr;
     QPushButton* m_cmdPropaty = nullptr;
     QLabel* m_sPrtName = nullptr;

@@ -5,20 +5,19 @@
 // counts as the first choice, whatever was selected before. When shown, the
 // window widens for a question or a choice longer than its design holds.
 #include "platform/ui/Confirm_frm.h"
+#include "platform/ui/CaptionFrame.h"
 
 #include "platform/ui/DialogLook.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/TwipsGeometry.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -35,7 +34,7 @@ const QColor QuestionColor{0x00, 0x00, 0xC0};
 
 Confirm_frm::Confirm_frm(const QString& question, const QString& firstChoice,
                          const QString& secondChoice, QWidget* parent)
-    : PlainKeysDialog(parent), m_frame(new QGroupBox(question, this)),
+    : PlainKeysDialog(parent), m_frame(new CaptionFrame(question, this)),
       m_first(new QRadioButton(firstChoice, m_frame)),
       m_second(new QRadioButton(secondChoice, m_frame)), m_ok(new QPushButton(u"OK"_s, this)) {
     setObjectName(u"Confirm_frm"_s);
@@ -87,12 +86,7 @@ void Confirm_frm::showEvent(QShowEvent* event) {
 }
 
 void Confirm_frm::fitTexts() {
-    QStyleOptionGroupBox option;
-    option.initFrom(m_frame);
-    option.text = m_frame->title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect title = m_frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, m_frame);
+    const QRect title = m_frame->captionRect();
     // The same margin on the right as on the left.
     int needed = title.right() + 1 + title.left();
     for (const QRadioButton* choice : {m_first, m_second})

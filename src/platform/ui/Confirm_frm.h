@@ -4,11 +4,12 @@
 
 #include "platform/ui/PlainKeysDialog.h"
 
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
 namespace kadrelo::ui {
+
+class CaptionFrame;
 
 class Confirm_frm : public PlainKeysDialog {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     // answer to the question.
     bool firstChoiceSelected() const;
 
-    QGroupBox& frame() const { return *m_frame; }
+    CaptionFrame& frame() const { return *m_frame; }
     QRadioButton& firstChoice() const { return *m_first; }
     QRadioButton& secondChoice() const { return *m_second; }
     QPushButton& okButton() const { return *m_ok; }
@@ -33,7 +34,7 @@ protected:
 private:
     void fitTexts();
 
-    QGroupBox* m_frame = nullptr;
+    CaptionFrame* m_frame = nullptr;
     QRadioButton* m_first = nullptr;
     QRadioButton* m_second = nullptr;
     QPushButton* m_ok = nullptr;

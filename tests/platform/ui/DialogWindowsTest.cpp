@@ -3,6 +3,7 @@
 // alone. The dialog procedures that open
 // them are tested with the startup procedures.
 #include "platform/ui/Alert_frm.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/Confirm_frm.h"
 #include "platform/ui/Message_frm.h"
 #include "platform/ui/WindowScaling.h"

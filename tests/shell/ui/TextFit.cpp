@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/GridHeader.h"
 
 #include <QAbstractButton>
@@ -74,8 +75,11 @@ void checkHeader(const QHeaderView& header, const QWidget& window, QStringList& 
 }
 
 // The part of a control that shows something: a frameless label or a check
-// box is drawn only as far as its text reaches.
+// box is drawn only as far as its text reaches, a frame's caption is what
+// no control may cover.
 QRect inkOf(const QWidget& control) {
+    if (const auto* frame = qobject_cast<const ui::CaptionFrame*>(&control))
+        return frame->captionRect().translated(frame->pos());
     QRect ink = control.geometry();
     int used = ink.width();
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -148,7 +152,7 @@ QStringList controlsOverlapping(const QWidget& window) {
     const auto isControl = [](const QWidget* w) {
         return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTableView*>(w) ||
-               qobject_cast<const QTabBar*>(w) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const ui::CaptionFrame*>(w) ||
                (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty());
     };
     // Every control in the window's coordinates, whatever frame or page

@@ -3,6 +3,7 @@
 #include "startup/ui/Dialogs.h"
 
 #include "platform/ui/Alert_frm.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/Confirm_frm.h"
 #include "platform/ui/Message_frm.h"
 #include "platform/ui/QtUiServices.h"
