@@ -158,6 +158,28 @@ TEST_F(DnyFrmSequenceTable, LinesClosedUpKeepTheirCaseThroughEverySave) {
     }
 }
 
+// Found by the sequence driver: the refusal was told twice, once by the
+// amount box and once by the step of the button that took the focus.
+TEST_F(DnyFrmSequenceTable, AClickAwayFromAWrongAmountIsToldOnceAndDoesNotAct) {
+    const QStringList untouched = slip1 + slip5 + slip6 + intakes;
+    play({
+        {"a date typed into the amount of an empty slip",
+         [&] {
+             QTest::mouseClick(s().eGaku[0], Qt::LeftButton);
+             QTest::keyClicks(s().eGaku[0], u"2024/2/30"_s);
+         },
+         untouched},
+        {"a click on 保存(F10) is told once and saves nothing",
+         [&] {
+             QTest::mouseClick(s().saveButton, Qt::LeftButton);
+             QCoreApplication::processEvents();
+             EXPECT_EQ(alerts().size(), 1);
+             EXPECT_EQ(focused(), s().eGaku[0]);
+         },
+         untouched, u"金額を正しく入れて下さい。"_s},
+    });
+}
+
 TEST_F(DnyFrmSequenceTable, AnAmountThatIsNotANumberIsRefusedAndKept) {
     const QStringList untouched = slip1 + slip5 + slip6 + intakes;
     play({

@@ -1,0 +1,31 @@
+// What must hold after every action of a sequence: no modal window left
+// open, every failure told once, the stored-data rules and every line's
+// stored totals equal to its recompute, and no payment slip gone without
+// a question that guarded it.
+#pragma once
+
+#include "platform/ui/ScriptedUiServices.h"
+#include "startup/core/Session.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kadrelo::sequences {
+
+struct CheckFault {
+    QString check; // empty: all held
+    QString detail;
+};
+
+// The state an action starts from, for the checks after it.
+struct BeforeAction {
+    std::int64_t slips = 0;
+    std::size_t calls = 0;
+};
+
+BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers);
+CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
+                            const BeforeAction& before);
+
+} // namespace kadrelo::sequences
