@@ -206,6 +206,8 @@ bool play(QWidget& window, const Action& action) {
         if (!box)
             return false;
         QTest::mouseClick(box, Qt::LeftButton);
+        // A user types only once the click's own steps have run.
+        QCoreApplication::processEvents();
         if (QApplication::focusWidget() != box)
             return true; // the window kept the focus elsewhere
         box->selectAll();
@@ -255,8 +257,14 @@ bool play(QWidget& window, const Action& action) {
         return false;
     case ActionKind::Choice:
         if (auto* list = qobject_cast<QComboBox*>(control)) {
+            // As the user's pick from the opened list: the item, then the
+            // list's word that the user chose it.
             list->setFocus();
-            list->setCurrentIndex(action.row < list->count() ? action.row : -1);
+            if (action.row >= list->count())
+                return true;
+            list->setCurrentIndex(action.row);
+            Q_EMIT list->activated(action.row);
+            Q_EMIT list->textActivated(list->itemText(action.row));
             return true;
         }
         return false;

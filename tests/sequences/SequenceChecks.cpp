@@ -1,6 +1,8 @@
 #include "SequenceChecks.h"
 
-#include "reliability/OfficeInvariants.h"
+#include "commission/core/LineRecompute.h"
+#include "support/StoredDataRules.h"
+#include "support/TableRows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -41,10 +43,62 @@ QString alertToldTwice(const ui::ScriptedUiServices& answers, std::size_t from) 
     return {};
 }
 
+struct LineTable {
+    QString table;
+    commission::LineKind kind;
+};
+
+const LineTable LineTables[] = {{u"Mitumori"_s, commission::LineKind::Estimate},
+                                {u"Jutaku"_s, commission::LineKind::Commission}};
+
+QStringList storedLines(db::Database& db) {
+    QStringList lines;
+    for (const LineTable& line : LineTables) {
+        for (const QString& row : fixtures::tableRows(db, line.table))
+            lines << line.table + u'|' + row;
+    }
+    return lines;
+}
+
+// The lines the action wrote whose totals a recompute would change, as
+// "row -> recomputed"; nothing is kept of the recompute.
+QStringList writtenLinesOffTotals(Session& session, const QStringList& before) {
+    db::Database& db = session.db();
+    const QStringList after = storedLines(db);
+    QStringList written;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            written << line;
+    }
+    if (written.isEmpty())
+        return {};
+    QStringList recomputed;
+    {
+        db::Transaction undone(db); // never committed
+        for (const QString& line : written) {
+            const QStringList fields = line.split(u'|');
+            const QString table = fields.value(0);
+            for (const LineTable& kind : LineTables) {
+                if (kind.table == table)
+                    commission::recomputeLine(session, kind.kind,
+                                              static_cast<std::int32_t>(fields.value(1).toLong()),
+                                              static_cast<std::int16_t>(fields.value(2).toInt()));
+            }
+        }
+        recomputed = storedLines(db);
+    }
+    QStringList problems;
+    for (const QString& line : written) {
+        if (!recomputed.contains(line))
+            problems << line;
+    }
+    return problems;
+}
+
 } // namespace
 
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers) {
-    return {slipCount(session), answers.calls().size()};
+    return {slipCount(session), answers.calls().size(), storedLines(session.db())};
 }
 
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
@@ -56,9 +110,15 @@ CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answ
     if (slipCount(session) < before.slips && !aQuestionGuarded(answers, before.calls))
         return {u"slip gone unasked"_s,
                 u"%1 slips before, %2 after"_s.arg(before.slips).arg(slipCount(session))};
-    const QStringList problems = reliability::officeProblems(session, {});
-    if (!problems.isEmpty())
-        return {u"stored data"_s, problems.mid(0, 5).join(u"; "_s)};
+    QStringList broken;
+    for (const fixtures::StoredDataRule& rule : fixtures::consistencyRules()) {
+        if (const std::int64_t rows = session.db().scalar(rule.violations).toLong(); rows != 0)
+            broken << u"%1: %2 rows"_s.arg(QString::fromUtf8(rule.name)).arg(rows);
+    }
+    if (!broken.isEmpty())
+        return {u"stored data"_s, broken.join(u"; "_s)};
+    if (const QStringList off = writtenLinesOffTotals(session, before.lines); !off.isEmpty())
+        return {u"line off its totals"_s, off.mid(0, 3).join(u"; "_s)};
     return {};
 }
 

@@ -1,13 +1,15 @@
 // What must hold after every action of a sequence: no modal window left
-// open, every failure told once, the stored-data rules and every line's
-// stored totals equal to its recompute, and no payment slip gone without
-// a question that guarded it.
+// open, every failure told once, the stored-data rules, the stored totals
+// of every line the action wrote equal to its recompute (a line written
+// before a change of rates or withholding keeps its totals), and no payment
+// slip gone without a question that guarded it.
 #pragma once
 
 #include "platform/ui/ScriptedUiServices.h"
 #include "startup/core/Session.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -22,6 +24,7 @@ struct CheckFault {
 struct BeforeAction {
     std::int64_t slips = 0;
     std::size_t calls = 0;
+    QStringList lines; // every estimate and commission line, as text
 };
 
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers);

@@ -42,16 +42,27 @@ bool PutUkeNyukin(db::Database& db, std::int32_t dno, std::int32_t torCode, Curr
                       {amount, dno, torCode}) > 0;
 }
 
+void storeLineBusiness(db::Database& db, LineKind kind, std::int32_t dno, std::int16_t deda,
+                       std::int32_t bcode, std::int32_t code, std::int16_t kubun,
+                       std::int16_t sikaku) {
+    const LineTraits& traits = traitsOf(kind);
+    db::Transaction tx(db);
+    db.execute(u"UPDATE %1 SET BCode = ?, Code = ?, Kubun = ?, Sikaku = ? "
+               u"WHERE Dno = ? AND DEda = ?"_s.arg(traits.lineTable),
+               {bcode, code, kubun, sikaku, dno, deda});
+    db.execute(u"UPDATE %1 SET BCode = ?, Code = ?, Kubun = ? WHERE Dno = ? AND DEda = ?"_s.arg(
+                   traits.advanceTable),
+               {bcode, code, kubun, dno, deda});
+    tx.commit();
+}
+
 void PutGyomu(db::Database& db, std::int32_t dno, std::int32_t torCode, std::int32_t bcode,
               std::int32_t code, std::int16_t kubun, std::int16_t sikaku) {
     db::Transaction tx(db);
     for (LineKind kind : {LineKind::Commission, LineKind::Estimate}) {
         const DnoDEda line = intakesLine(db, kind, dno, torCode);
-        if (line.dno == 0)
-            continue;
-        db.execute(u"UPDATE %1 SET BCode = ?, Code = ?, Kubun = ?, Sikaku = ? "
-                   u"WHERE Dno = ? AND DEda = ?"_s.arg(traitsOf(kind).lineTable),
-                   {bcode, code, kubun, sikaku, line.dno, line.deda});
+        if (line.dno != 0)
+            storeLineBusiness(db, kind, line.dno, line.deda, bcode, code, kubun, sikaku);
     }
     tx.commit();
 }

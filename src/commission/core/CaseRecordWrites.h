@@ -13,6 +13,7 @@
 // transaction, or joins the caller's.
 #pragma once
 
+#include "commission/core/LineKind.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "startup/core/Session.h"
@@ -26,6 +27,13 @@ namespace kadrelo::commission {
 
 // Nyukin of the client's intake line 1; false when there is none.
 bool PutUkeNyukin(db::Database& db, std::int32_t dno, std::int32_t torCode, Currency amount);
+
+// A line's business content and qualification. Its advance rows are kept
+// under the line's content, so they move with it: left behind they would
+// belong to no line.
+void storeLineBusiness(db::Database& db, LineKind kind, std::int32_t dno, std::int16_t deda,
+                       std::int32_t bcode, std::int32_t code, std::int16_t kubun,
+                       std::int16_t sikaku);
 
 // The business classification and qualification of the intake's
 // commission, then of its estimate; each is written when it exists.

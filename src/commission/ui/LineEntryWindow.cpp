@@ -14,6 +14,7 @@
 #include "pickers/ui/PickClient.h"
 #include "pickers/ui/PickerLoader.h"
 #include "platform/text/TypedDate.h"
+#include "platform/ui/ClickCancel.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ComboData.h"
 #include "platform/ui/EntryGrid.h"
@@ -910,7 +911,9 @@ void LineEntryWindow::lineBoxLeft(int index) {
     for (const auto& [amountBox, caption] : TypedAmountBoxes) {
         ui::ShiftJisLineEdit& box = *m_screen.uebox[amountBox];
         if (index == amountBox && !TypedNumber(box.text())) {
-            // Told once the focus event is over; the text stays to be mended.
+            // Told once the focus event is over; the text stays to be mended,
+            // and a click that took the focus does not act.
+            ui::cancelClickUnderWay();
             QMetaObject::invokeMethod(
                 this,
                 [this, &box, message = amountRefusal(caption)] {

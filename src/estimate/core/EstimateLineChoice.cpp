@@ -1,5 +1,7 @@
 #include "estimate/core/EstimateLineChoice.h"
 
+#include "commission/core/CaseRecordWrites.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::estimate {
@@ -12,9 +14,8 @@ std::vector<ComboItem> staffItems(const db::Database& db) {
 
 void storeLineChoice(db::Database& db, std::int32_t dno, std::int16_t deda,
                      const LineChoice& choice) {
-    db.execute(u"UPDATE Mitumori SET BCode = ?, Code = ?, Kubun = ?, Sikaku = ? "
-               u"WHERE Dno = ? AND DEda = ?"_s,
-               {choice.bcode, choice.code, choice.kubun, choice.sikaku, dno, deda});
+    commission::storeLineBusiness(db, commission::LineKind::Estimate, dno, deda, choice.bcode,
+                                  choice.code, choice.kubun, choice.sikaku);
 }
 
 } // namespace kadrelo::estimate

@@ -1,5 +1,6 @@
 #include "platform/ui/FocusGuard.h"
 
+#include "platform/ui/ClickCancel.h"
 #include "platform/ui/Navigation.h"
 
 #include <QApplication>
@@ -66,11 +67,6 @@ void FocusGuard::moveTo(QWidget& field) {
 }
 
 bool FocusGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (m_swallowRelease && event->type() == QEvent::MouseButtonRelease) {
-        m_swallowRelease = false;
-        qApp->removeEventFilter(this);
-        return true;
-    }
     const bool focusIn = event->type() == QEvent::FocusIn;
     if ((focusIn || event->type() == QEvent::FocusOut) && !m_passing &&
         !isWindowSystemMove(*event)) {
@@ -135,10 +131,7 @@ void FocusGuard::lostFocus(QWidget& field) {
 // runs nothing, and the question comes once this focus event has ended.
 void FocusGuard::holdBack(QWidget& field) {
     m_passing = true;
-    if (QApplication::mouseButtons() != Qt::NoButton && !m_swallowRelease) {
-        m_swallowRelease = true;
-        qApp->installEventFilter(this);
-    }
+    cancelClickUnderWay();
     QPointer<QWidget> held(&field);
     QMetaObject::invokeMethod(
         this,

@@ -15,9 +15,7 @@
 // run no checks. A field held back is returned to with its entry text kept.
 //
 // A click that takes the focus from a field that may not be left does not
-// act: its button release is swallowed, so the field's refusal is told once
-// and the clicked button's step (which would refuse the same again) never
-// runs.
+// act (see ClickCancel.h).
 //
 // The guard can also hold the focus in a group of fields (see `holdGroup`),
 // as a field's validation does on the ledger's windows. That hold asks
@@ -120,9 +118,6 @@ private:
     std::function<QWidget*()> m_wrongField;
     // The focus left the held group with a field wrong.
     bool m_groupHeld = false;
-    // A click took the focus from a field that may not be left: its release
-    // is swallowed, so the clicked control does not act.
-    bool m_swallowRelease = false;
 };
 
 } // namespace kadrelo::ui

@@ -66,8 +66,22 @@ TEST_F(CaseRecordWritesTest, RowWritesFindTheIntakesOwnLines) {
     EXPECT_EQ(jutaku(60).field(u"KosinN").toLong(), 5);
     EXPECT_EQ(jutaku(60).field(u"EKosinYoteiBi").toDate(), QDate(2030, 3, 31));
 
+    // The lines' advance rows move with their content.
+    const std::pair<QString, QString> advances[] = {{u"JTatekae"_s, u"Jutaku"_s},
+                                                    {u"MTatekae"_s, u"Mitumori"_s}};
+    for (const auto& [rows, lines] : advances) {
+        db().execute(u"INSERT INTO %1 (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Gaku) "
+                     u"SELECT Dno, DEda, BCode, Code, Kubun, 1, 0, 1 FROM %2 WHERE Dno = 60"_s.arg(
+                         rows, lines));
+    }
     PutGyomu(db(), 60, 5, 2, 3, 1, 3);
     EXPECT_EQ(jutaku(60).field(u"BCode").toLong(), 2);
+    for (const auto& [rows, lines] : advances) {
+        EXPECT_EQ(
+            value(u"SELECT BCode || Code || Kubun FROM "_s + rows + u" WHERE Dno = 60"_s).toText(),
+            u"231"_s)
+            << rows.toStdString();
+    }
     EXPECT_EQ(value(u"SELECT Kubun FROM Mitumori WHERE Dno = 60"_s).toLong(), 1);
     EXPECT_EQ(value(u"SELECT Sikaku FROM Mitumori WHERE Dno = 60"_s).toLong(), 3);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/OleColor.h"
 #include "startup/core/DisplayFormat.h"
+#include "support/TableRows.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -137,6 +138,41 @@ TEST_F(MitumoriFrmTest, AContentChoiceFillsItsStandardsAndChangeStoresTheChoice)
     EXPECT_EQ(lineList().textMatrix(1, 4), u"801"_s);
     EXPECT_EQ(lineList().textMatrix(1, 5), u"0"_s);
     EXPECT_EQ(lineList().textMatrix(1, 9), u"10,808"_s);
+}
+
+// Found by the sequence driver: a line given another content kept its
+// advance rows under the old one, where they belonged to no line.
+TEST_F(MitumoriFrmTest, AContentChangedTakesTheLinesAdvanceRowsAlong) {
+    addEstimate(130, 6);
+    db().execute(u"UPDATE Mitumori SET Code = 2 WHERE Dno = 130"_s);
+    db().execute(u"INSERT INTO MTatekae (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Namae, "
+                 u"Gaku) VALUES (130, 1, 1, 2, 0, 1, 0, '証紙', ?)"_s,
+                 {yen(500)});
+    open();
+    window->init(0);
+    choose(ContentCombo, PlainContent);
+    window->screen().cmdUTuika->click();
+    EXPECT_EQ(fixtures::queryRows(db(), u"SELECT Dno, DEda, BCode, Code, Kubun, Eda, Gaku / 10000 "
+                                        u"FROM MTatekae"_s),
+              QStringList{u"130|1|1|1|0|1|500"_s});
+    EXPECT_EQ(stored(u"Code"_s, 130).toLong(), 1);
+    EXPECT_EQ(text(AdvancesBox), u"500"_s);
+}
+
+// Found by the sequence driver: leaving a wrong tax for 変更 told the
+// refusal twice, once by the box and once by 変更 itself.
+TEST_F(MitumoriFrmTest, AClickAwayFromAWrongTaxIsToldOnceAndDoesNotAct) {
+    addEstimate(130, 6);
+    open();
+    window->init(0);
+    QTest::mouseClick(&box(FeeTaxBox), Qt::LeftButton);
+    QTest::keyClicks(&box(FeeTaxBox), u"abc"_s);
+    f.services.clearCalls();
+    QTest::mouseClick(window->screen().cmdUTuika, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.services.callsOf(CallKind::ShowAlert).size(), 1u);
+    EXPECT_EQ(stored(u"Zei"_s, 130).toCurrency(), yen(10000));
+    EXPECT_EQ(window->focusWidget(), &box(FeeTaxBox));
 }
 
 TEST_F(MitumoriFrmTest, ALineHiddenFromTheListsStillShowsItsOwnItems) {
