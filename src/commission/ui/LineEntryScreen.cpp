@@ -17,8 +17,10 @@ namespace kadrelo::commission {
 namespace {
 
 enum class BoxKind {
-    Entry,    // typed into, tab stop
-    Shown,    // grey, not locked, no tab stop (set by the grids)
+    Entry, // typed into, tab stop
+    // Grey, no tab stop, set by the grids. Read only, unlike the design's
+    // grey box: a total typed there was stored without the rows it sums.
+    Shown,
     Locked,   // grey, read only, no tab stop
     Disabled, // takes no focus
 };
@@ -57,7 +59,7 @@ void setKind(ui::ShiftJisLineEdit& box, BoxKind kind) {
     if (kind == BoxKind::Entry)
         return;
     box.setFocusPolicy(kind == BoxKind::Disabled ? Qt::NoFocus : Qt::ClickFocus);
-    box.setReadOnly(kind != BoxKind::Shown);
+    box.setReadOnly(true);
     if (kind == BoxKind::Disabled)
         return;
     QPalette palette = box.palette();

@@ -176,8 +176,13 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                .firstNoteDate = [this] { return typedDateText(); },
                                .beforePageChange =
                                    [this] {
-                                       if (m_changed)
-                                           cmdUTuika_Click();
+                                       noteFocusedEdit();
+                                       if (!m_changed)
+                                           return true;
+                                       if (!pendingEditApplies())
+                                           return false;
+                                       cmdUTuika_Click();
+                                       return true;
                                    },
                                .lineFocus = s.uebox[YearBox],
                                .notesTabStop = design.notesTabStop});
@@ -484,8 +489,9 @@ void LineEntryWindow::cmdUTuika_Click() {
         db::Transaction tx(db());
         if (date)
             LineRows(app().session, m_kind).retaxExpenses(number(), m_shownDEda, m_zeiritu);
-        loadRows(number(), m_shownDEda);
+        // The choice first: a new content brings its rows along.
         applyLineChoice(m_shownDEda);
+        loadRows(number(), m_shownDEda);
         CalcTotals();
         tx.commit();
     });

@@ -5,6 +5,7 @@
 #include "platform/ui/Navigation.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +33,13 @@ LineTabs::LineTabs(AppContext& app, QWidget& window, Design design)
 }
 
 void LineTabs::pageChosen(int page) {
-    if (m_design.beforePageChange)
-        m_design.beforePageChange();
+    // A pending edit that cannot be applied keeps the page, and the focus
+    // in the box to be mended.
+    if (m_design.beforePageChange && !m_design.beforePageChange()) {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(m_page);
+        return;
+    }
     if (m_page == LinePage && page != LinePage) {
         m_hiddenFields = lineFields();
         for (QWidget* field : m_hiddenFields)

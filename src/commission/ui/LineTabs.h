@@ -2,7 +2,8 @@
 // line, page 1 "備考" the intake's notes, page 2 "資料" its documents. The
 // line fields are the window's own controls standing where the pages lie,
 // so page 0 is empty and those controls are hidden while another page is
-// chosen. Before the page changes the window applies its pending edit.
+// chosen. Before the page changes the window applies its pending edit; one
+// it refuses keeps the page.
 #pragma once
 
 #include "commission/ui/IntakeNotesPanel.h"
@@ -23,7 +24,8 @@ public:
         QString lineCaption; // "受託" / "見積"
         IntakeSource intake;
         IntakeNotesPanel::DateProposal firstNoteDate;
-        std::function<void()> beforePageChange;
+        // Applies the window's pending edit; false keeps the page.
+        std::function<bool()> beforePageChange;
         QWidget* lineFocus = nullptr; // takes the focus when page 0 is chosen
         bool notesTabStop = false;    // the notes grid is a tab stop
     };

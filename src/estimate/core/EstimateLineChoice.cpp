@@ -14,8 +14,26 @@ std::vector<ComboItem> staffItems(const db::Database& db) {
 
 void storeLineChoice(db::Database& db, std::int32_t dno, std::int16_t deda,
                      const LineChoice& choice) {
+    db::Transaction tx(db);
+    const bool otherContent =
+        db.scalar(u"SELECT COUNT(*) FROM Mitumori WHERE Dno = ? AND DEda = ? AND "
+                  u"(BCode <> ? OR Code <> ? OR Kubun <> ?)"_s,
+                  {dno, deda, choice.bcode, choice.code, choice.kubun})
+            .toLong() > 0;
+    const bool noAdvanceRows =
+        db.scalar(u"SELECT COUNT(*) FROM MTatekae WHERE Dno = ? AND DEda = ?"_s, {dno, deda})
+            .toLong() == 0;
     commission::storeLineBusiness(db, commission::LineKind::Estimate, dno, deda, choice.bcode,
                                   choice.code, choice.kubun, choice.sikaku);
+    // The advances the new content proposed become the line's rows, so its
+    // stored advance total is the sum of rows it prints.
+    if (otherContent && noAdvanceRows) {
+        db.execute(u"INSERT INTO MTatekae (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Namae, "
+                   u"Gaku) SELECT ?, ?, BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku "
+                   u"FROM BTatekae WHERE BCode = ? AND Code = ? AND Kubun = ? ORDER BY Eda"_s,
+                   {dno, deda, choice.bcode, choice.code, choice.kubun});
+    }
+    tx.commit();
 }
 
 } // namespace kadrelo::estimate

@@ -24,7 +24,9 @@ struct LineChoice {
 };
 
 // Writes the choice into the estimate line `dno`/`deda`; nothing when the
-// line is not stored.
+// line is not stored. A line given another content with no advance rows of
+// its own takes the new content's standard advances as its rows (the
+// advances its window proposed on the choice).
 void storeLineChoice(db::Database& db, std::int32_t dno, std::int16_t deda,
                      const LineChoice& choice);
 

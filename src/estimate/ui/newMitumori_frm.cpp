@@ -128,9 +128,6 @@ void ensureItem(QComboBox& combo, const QString& text, std::int32_t number) {
 newMitumori_frm::newMitumori_frm(AppContext& app, QWidget* parent)
     : LineEntryWindow(app, LineKind::Estimate, EstimateDesign, HelpContextId, parent) {
     const LineEntryScreen& s = screen();
-    // The computed amounts take no typing here.
-    for (int i = AdvancesBox; i <= LineTotalBox; ++i)
-        s.uebox[i]->setReadOnly(true);
     // Lists chosen from with the mouse; no tab stops.
     for (QComboBox* combo : s.ucbox) {
         combo->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "JutakuFrmFixture.h"
 
 #include "commission/core/LineRecompute.h"
+#include "commission/ui/LineTabs.h"
 #include "pickers/ui/HelpKanji_frm.h"
 #include "pickers/ui/HelpTorList_frm.h"
 #include "pickers/ui/HelpYubin_frm.h"
@@ -473,6 +474,39 @@ TEST_F(JutakuFrmTest, CopyOnAClearedWindowGivesTheThreeHeaderRows) {
               u"請負額\t値引額\t値引税額\t\r\n\r\n"
               u"削除\tコード\t立替内容\t金額\t\r\n\r\n"
               u"削除\tコード\t内容\t金額\t区分\t税額\t\r\n"_s);
+}
+
+} // namespace
+} // namespace kadrelo::testing
+
+namespace kadrelo::testing {
+namespace {
+
+// Found by the sequence driver: a total typed into the expenses box was
+// stored without the rows it sums. The computed boxes take no typing; a
+// wrong fee keeps the page when another tab is chosen, told once.
+TEST_F(JutakuFrmTest, ComputedBoxesTakeNoTypingAndAWrongFeeKeepsThePage) {
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    ui::ShiftJisLineEdit& expenses = box(commission::ExpensesBox);
+    QTest::mouseClick(&expenses, Qt::LeftButton);
+    QTest::keyClicks(&expenses, u"7"_s);
+    EXPECT_EQ(expenses.text(), u"0"_s);
+    window->screen().cmdRight->click();
+    EXPECT_EQ(stored(u"Keihi"_s, 130).toCurrency(), yen(0));
+
+    window->init(0);
+    QTest::mouseClick(&box(FeeBox), Qt::LeftButton);
+    QTest::keyClicks(&box(FeeBox), u"abc"_s);
+    f.services.clearCalls();
+    auto& tabs = *window->findChild<QTabWidget*>(u"SSTab1"_s);
+    tabs.setCurrentIndex(commission::LineTabs::NotesPage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.currentIndex(), commission::LineTabs::LinePage);
+    EXPECT_EQ(f.services.callsOf(CallKind::ShowAlert).size(), 1u);
+    EXPECT_EQ(window->focusWidget(), &box(FeeBox));
+    EXPECT_EQ(stored(u"Hosyuu"_s, 130).toCurrency(), yen(100000));
 }
 
 } // namespace

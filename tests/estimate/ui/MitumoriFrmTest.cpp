@@ -159,6 +159,29 @@ TEST_F(MitumoriFrmTest, AContentChangedTakesTheLinesAdvanceRowsAlong) {
     EXPECT_EQ(text(AdvancesBox), u"500"_s);
 }
 
+// Found by the sequence driver: the standard advances a new content
+// proposed were stored as the line's advance total with no rows to sum.
+TEST_F(MitumoriFrmTest, ANewContentsStandardAdvancesBecomeTheLinesRows) {
+    addEstimate(130, 6);
+    open();
+    window->init(0);
+    choose(ContentCombo, ContentWithAdvance);
+    EXPECT_EQ(text(AdvancesBox), u"300"_s);
+    window->screen().cmdUTuika->click();
+    EXPECT_EQ(fixtures::queryRows(db(), u"SELECT Dno, DEda, BCode, Code, Kubun, Namae, "
+                                        u"Gaku / 10000 FROM MTatekae"_s),
+              QStringList{u"130|1|1|2|0|証紙|300"_s});
+    EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(300));
+    EXPECT_EQ(text(AdvancesBox), u"300"_s);
+
+    // Chosen again, the line keeps the rows it has.
+    choose(ContentCombo, PlainContent);
+    window->screen().cmdUTuika->click();
+    EXPECT_EQ(fixtures::queryRows(db(), u"SELECT Code, Gaku / 10000 FROM MTatekae"_s),
+              QStringList{u"1|300"_s});
+    EXPECT_EQ(stored(u"Tatekae"_s, 130).toCurrency(), yen(300));
+}
+
 // Found by the sequence driver: leaving a wrong tax for 変更 told the
 // refusal twice, once by the box and once by 変更 itself.
 TEST_F(MitumoriFrmTest, AClickAwayFromAWrongTaxIsToldOnceAndDoesNotAct) {
