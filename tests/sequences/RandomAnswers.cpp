@@ -1,5 +1,7 @@
 #include "RandomAnswers.h"
 
+#include "platform/ui/Grid.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 
@@ -7,8 +9,9 @@ namespace kadrelo::sequences {
 
 namespace {
 
-// A modal window: left with Esc, or one of its buttons pressed.
-constexpr int ModalChoices = 2;
+enum ModalWay { Leave, PressButton, ClickRow, ModalWays };
+// Rows of a picker's list a pick draws from.
+constexpr int RowsTried = 8;
 
 } // namespace
 
@@ -44,16 +47,23 @@ bool RandomAnswers::confirmBox(const QString& text, const QString& title, ui::Bo
 }
 
 int RandomAnswers::execModal(QDialog& dialog) {
-    const bool pressButton = choose(ModalChoices) == 1;
-    int button = 0;
-    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
-    if (pressButton && !buttons.isEmpty())
-        button = choose(static_cast<int>(buttons.size()));
-    queueModal([pressButton, button](QDialog& shown) {
-        const QList<QAbstractButton*> found = shown.findChildren<QAbstractButton*>();
-        // A button that does not end the window leaves it cancelled.
-        if (pressButton && button < found.size() && found[button]->isEnabled()) {
-            found[button]->click();
+    // Left with Esc, a button pressed, or a row of its list clicked (a pick).
+    const int way = choose(ModalWays);
+    const int button =
+        choose(std::max<int>(1, int(dialog.findChildren<QAbstractButton*>().size())));
+    const int row = choose(RowsTried);
+    queueModal([way, button, row](QDialog& shown) {
+        const QList<QAbstractButton*> buttons = shown.findChildren<QAbstractButton*>();
+        const QList<ui::Grid*> lists = shown.findChildren<ui::Grid*>();
+        if (way == PressButton && button < buttons.size() && buttons[button]->isEnabled()) {
+            // A button that does not end the window leaves it cancelled.
+            buttons[button]->click();
+            return shown.result();
+        }
+        if (way == ClickRow && !lists.isEmpty() && lists.front()->hasDataRows()) {
+            ui::Grid& list = *lists.front();
+            const int dataRow = list.fixedRows() + row % (list.rows() - list.fixedRows());
+            Q_EMIT list.cellClicked(dataRow, 1);
             return shown.result();
         }
         shown.reject();

@@ -15,8 +15,19 @@ namespace {
 
 using CallKind = ui::ScriptedUiServices::CallKind;
 
-std::int64_t slipCount(Session& session) {
-    return session.db().scalar(u"SELECT COUNT(*) FROM Dny"_s).toLong();
+// Every stored slip's number. A line may go without a question (an amount
+// of 0 drops it, the lines below move up), a whole slip only after one.
+QStringList slipNumbers(Session& session) {
+    return fixtures::queryRows(session.db(), u"SELECT DISTINCT Dno FROM Dny ORDER BY Dno"_s);
+}
+
+QStringList slipsLost(const QStringList& before, const QStringList& after) {
+    QStringList lost;
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            lost << line;
+    }
+    return lost;
 }
 
 // The questions of the action that were answered with their first choice.
@@ -98,7 +109,7 @@ QStringList writtenLinesOffTotals(Session& session, const QStringList& before) {
 } // namespace
 
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers) {
-    return {slipCount(session), answers.calls().size(), storedLines(session.db())};
+    return {slipNumbers(session), answers.calls().size(), storedLines(session.db())};
 }
 
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
@@ -107,9 +118,9 @@ CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answ
         return {u"modal left open"_s, modal->objectName()};
     if (const QString twice = alertToldTwice(answers, before.calls); !twice.isEmpty())
         return {u"failure told twice"_s, twice};
-    if (slipCount(session) < before.slips && !aQuestionGuarded(answers, before.calls))
-        return {u"slip gone unasked"_s,
-                u"%1 slips before, %2 after"_s.arg(before.slips).arg(slipCount(session))};
+    if (const QStringList lost = slipsLost(before.slips, slipNumbers(session));
+        !lost.isEmpty() && !aQuestionGuarded(answers, before.calls))
+        return {u"slip gone unasked"_s, u"slips "_s + lost.mid(0, 3).join(u", "_s)};
     QStringList broken;
     for (const fixtures::StoredDataRule& rule : fixtures::consistencyRules()) {
         if (const std::int64_t rows = session.db().scalar(rule.violations).toLong(); rows != 0)

@@ -22,7 +22,7 @@ struct CheckFault {
 
 // The state an action starts from, for the checks after it.
 struct BeforeAction {
-    std::int64_t slips = 0;
+    QStringList slips; // every stored slip's number
     std::size_t calls = 0;
     QStringList lines; // every estimate and commission line, as text
 };

@@ -9,7 +9,7 @@
 namespace kadrelo::sequences {
 namespace {
 
-constexpr int ActionsPerSeed = 40;
+constexpr int ActionsPerSeed = 60;
 
 class SequencesTest : public ::testing::TestWithParam<std::tuple<QString, std::uint64_t>> {};
 
@@ -27,7 +27,8 @@ std::string caseName(const ::testing::TestParamInfo<SequencesTest::ParamType>& i
 
 INSTANTIATE_TEST_SUITE_P(Windows, SequencesTest,
                          ::testing::Combine(::testing::ValuesIn(drivenWindows()),
-                                            ::testing::Values(std::uint64_t(1), std::uint64_t(2))),
+                                            ::testing::Values(std::uint64_t(1), std::uint64_t(2),
+                                                              std::uint64_t(3))),
                          caseName);
 
 } // namespace
