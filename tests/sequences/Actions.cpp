@@ -118,6 +118,11 @@ Action keyAction(const Draw& draw) {
 } // namespace
 
 QString Action::describe() const {
+    const QString in = window > 0 ? u"[window %1] "_s.arg(window + 1) : QString();
+    return in + describeInWindow();
+}
+
+QString Action::describeInWindow() const {
     switch (kind) {
     case ActionKind::Type:
         return u"type \"%1\"%2 into %3"_s.arg(text, thenEnter ? u" and Enter"_s : QString(),

@@ -1,10 +1,9 @@
 // A user's actions on one window, taken from the window's own controls:
 // typing a value of a class into a box, a key, a click on a button, on a
 // grid cell or on a tab, a choice in a list, closing the window and
-// opening it again. An action names its control by its path of object
-// names (with the place among same-named brothers), so a recorded
-// sequence plays again on a fresh copy of the window; an action whose
-// control is not there is skipped.
+// opening it again; with two windows open, in one of them. An action names its control by its path
+// of object names (with the place among same-named brothers), so a recorded sequence plays again on
+// a fresh copy of the window; an action whose control is not there is skipped.
 #pragma once
 
 #include <QString>
@@ -28,9 +27,13 @@ struct Action {
     int row = 0;              // grid row, tab or list index
     int column = 0;           // grid column
     bool thenEnter = false;   // typing ends with Enter
+    int window = 0;           // which of the windows open it goes to
     std::vector<int> answers; // the answers drawn while it ran
 
     QString describe() const;
+
+private:
+    QString describeInWindow() const;
 };
 
 // Draws a number below `count` from the run's seed.

@@ -58,30 +58,43 @@ void closeWindow(QPointer<QWidget>& window) {
     settle();
 }
 
-// Plays or draws the actions; `given` empty: draws `count` of them.
+// Plays or draws the actions; `given` empty: draws `count` of them. A
+// class "A+B" opens both windows, and each action goes to one of them.
 RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<Action>* given,
               int count) {
     SequenceOffice office(seed);
     RandomAnswers& answers = office.answers();
-    QPointer<QWidget> window = openWindow(office, windowClass);
+    const QStringList classes = windowClass.split(u'+');
+    std::vector<QPointer<QWidget>> windows;
+    for (const QString& name : classes)
+        windows.emplace_back(openWindow(office, name));
     RunResult result;
     const int total = given ? static_cast<int>(given->size()) : count;
     for (int i = 0; i < total; ++i) {
-        if (!window)
-            window = openWindow(office, windowClass);
         Action action;
         if (given) {
             action = (*given)[static_cast<std::size_t>(i)];
+        } else {
+            action.window = classes.size() > 1 ? answers.choose(int(classes.size())) : 0;
+        }
+        QPointer<QWidget>& window = windows[static_cast<std::size_t>(action.window)];
+        if (!window)
+            window = openWindow(office, classes[action.window]);
+        // The user turns to the window before acting in it.
+        QApplication::setActiveWindow(window);
+        if (given) {
             answers.playBack(action.answers);
         } else {
+            const int target = action.window;
             action = nextAction(*window, [&](int n) { return answers.choose(n); });
+            action.window = target;
             answers.takeDrawn(); // the drawing of the action is not an answer
         }
         const BeforeAction before = beforeAction(office.session(), answers);
         try {
             if (action.kind == ActionKind::Reopen) {
                 closeWindow(window);
-                window = openWindow(office, windowClass);
+                window = openWindow(office, classes[action.window]);
             } else {
                 play(*window, action);
             }
@@ -102,7 +115,8 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
             break;
         }
     }
-    closeWindow(window);
+    for (QPointer<QWidget>& window : windows)
+        closeWindow(window);
     return result;
 }
 
@@ -110,10 +124,23 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
 
 const std::vector<QString>& drivenWindows() {
     static const std::vector<QString> windows{
-        u"Tor_frm"_s,        u"BNaiyo_frm"_s,      u"newBunrui_frm"_s,   u"Carte_frm"_s,
-        u"newJutaku_frm"_s,  u"newMitumori_frm"_s, u"Dny_frm"_s,         u"JikenDny_frm"_s,
-        u"SetNinkaBi_frm"_s, u"SetSeikyuBi_frm"_s, u"SetSinseiBi_frm"_s, u"SetKosinBi_frm"_s,
-        u"Kaisya_frm"_s,     u"Tantou_frm"_s,
+        u"Tor_frm"_s,
+        u"BNaiyo_frm"_s,
+        u"newBunrui_frm"_s,
+        u"Carte_frm"_s,
+        u"newJutaku_frm"_s,
+        u"newMitumori_frm"_s,
+        u"Dny_frm"_s,
+        u"JikenDny_frm"_s,
+        u"SetNinkaBi_frm"_s,
+        u"SetSeikyuBi_frm"_s,
+        u"SetSinseiBi_frm"_s,
+        u"SetKosinBi_frm"_s,
+        u"Kaisya_frm"_s,
+        u"Tantou_frm"_s,
+        // Two windows open at once, the user turning from one to the other.
+        u"Carte_frm+newJutaku_frm"_s,
+        u"newJutaku_frm+Dny_frm"_s,
     };
     return windows;
 }

@@ -22,7 +22,8 @@ TEST_P(SequencesTest, EveryActionKeepsTheChecks) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<SequencesTest::ParamType>& info) {
-    return std::get<0>(info.param).toStdString() + "_" + std::to_string(std::get<1>(info.param));
+    return QString(std::get<0>(info.param)).replace(u'+', u'_').toStdString() + "_" +
+           std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SequencesTest,
