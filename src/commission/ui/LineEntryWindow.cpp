@@ -923,6 +923,10 @@ void LineEntryWindow::lineBoxLeft(int index) {
             QMetaObject::invokeMethod(
                 this,
                 [this, &box, message = amountRefusal(caption)] {
+                    // A wrong date holding the focus is mended first; the
+                    // amount is refused again when the line is applied.
+                    if (QWidget* date = wrongDateBox(); date && date->hasFocus())
+                        return;
                     ShowAlert(app().ui, message);
                     refocusRefused(box);
                 },

@@ -509,5 +509,24 @@ TEST_F(JutakuFrmTest, ComputedBoxesTakeNoTypingAndAWrongFeeKeepsThePage) {
     EXPECT_EQ(stored(u"Hosyuu"_s, 130).toCurrency(), yen(100000));
 }
 
+// Found by the sequence driver: a wrong date holding the focus and a
+// wrong fee sent the focus back and forth, the fee's refusal told again at
+// every turn. The date is mended first, without a message.
+TEST_F(JutakuFrmTest, AWrongDateAndAWrongFeeDoNotTakeTurnsWithTheFocus) {
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    box(FeeBox).setText(u"abc"_s);
+    QTest::mouseClick(&box(DayBox), Qt::LeftButton);
+    box(DayBox).selectAll();
+    QTest::keyClicks(&box(DayBox), u"31"_s);
+    f.services.clearCalls();
+    QTest::mouseClick(&box(FeeBox), Qt::LeftButton);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), &box(DayBox));
+    EXPECT_TRUE(f.services.callsOf(CallKind::ShowAlert).empty());
+}
+
 } // namespace
 } // namespace kadrelo::testing
