@@ -7,6 +7,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <cstdio>
@@ -40,17 +41,22 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const QString& window : windows) {
         for (const std::uint64_t seed : seeds) {
+            QElapsedTimer clock;
+            clock.start();
             kadrelo::sequences::RunResult result =
                 kadrelo::sequences::runRandom(window, seed, actions);
+            const qint64 found = clock.elapsed();
             if (!result.check.isEmpty()) {
                 ++failures;
                 result = kadrelo::sequences::shrink(window, seed, result);
+                std::printf("found after %lld ms, shrunk after %lld ms\n",
+                            static_cast<long long>(found), static_cast<long long>(clock.elapsed()));
                 std::printf("%s\n",
                             kadrelo::sequences::report(window, seed, result).toUtf8().constData());
             } else {
-                std::printf("%s seed %llu: %d actions, all checks held\n",
+                std::printf("%s seed %llu: %d actions, all checks held (%lld ms)\n",
                             window.toUtf8().constData(), static_cast<unsigned long long>(seed),
-                            actions);
+                            actions, static_cast<long long>(found));
                 if (show)
                     std::printf(
                         "%s\n",
