@@ -1,6 +1,8 @@
 #include "SequenceChecks.h"
 
 #include "commission/core/LineRecompute.h"
+#include "platform/ui/Grid.h"
+#include "startup/core/Conversions.h"
 #include "support/StoredDataRules.h"
 #include "support/TableRows.h"
 
@@ -106,7 +108,91 @@ QStringList writtenLinesOffTotals(Session& session, const QStringList& before) {
     return problems;
 }
 
+// The grid's column of that heading, or -1.
+int columnOf(const ui::Grid& grid, const QString& heading) {
+    for (int col = 0; col < grid.cols(); ++col) {
+        if (grid.textMatrix(0, col) == heading)
+            return col;
+    }
+    return -1;
+}
+
+// The rows table a line window's grid shows, or empty.
+QString rowsTableOf(const QWidget& window, const ui::Grid& grid) {
+    const QString prefix = window.objectName() == u"newJutaku_frm"_s     ? u"J"_s
+                           : window.objectName() == u"newMitumori_frm"_s ? u"M"_s
+                                                                         : QString();
+    if (prefix.isEmpty())
+        return {};
+    if (grid.objectName() == u"TList"_s)
+        return prefix + u"Tatekae"_s;
+    if (grid.objectName() == u"EList"_s)
+        return prefix + u"Keihi"_s;
+    return {};
+}
+
+QString gridRowsFault(Session& session, const ui::Grid& grid, const QString& table) {
+    const int mark = 0;
+    const int amount = columnOf(grid, u"金額"_s);
+    const int dno = columnOf(grid, u"dno"_s);
+    const int deda = columnOf(grid, u"deda"_s);
+    const int eda = columnOf(grid, u"eda"_s);
+    if (amount < 0 || dno < 0 || deda < 0 || eda < 0)
+        return {};
+    QStringList shownKeys;
+    QStringList lines;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const QString key = grid.textMatrix(row, dno) + u'|' + grid.textMatrix(row, deda);
+        const auto number = static_cast<std::int32_t>(ValNum(grid.textMatrix(row, eda)));
+        if (number == 0 || ValNum(grid.textMatrix(row, dno)) == 0)
+            continue;
+        if (!lines.contains(key))
+            lines << key;
+        const QStringList stored = fixtures::queryRows(
+            session.db(), u"SELECT Gaku / 10000 FROM %1 WHERE Dno = %2 AND DEda = %3 AND Eda = %4"_s
+                              .arg(table, grid.textMatrix(row, dno), grid.textMatrix(row, deda))
+                              .arg(number));
+        const bool marked = !grid.textMatrix(row, mark).trimmed().isEmpty();
+        if (marked && !stored.isEmpty())
+            return u"%1 row %2 is marked \"×\" yet stored"_s.arg(grid.objectName()).arg(row);
+        if (!marked && stored.isEmpty())
+            return u"%1 row %2 is shown but not stored"_s.arg(grid.objectName()).arg(row);
+        if (!marked && ValNum(stored.front()) != ValNum(grid.textMatrix(row, amount)))
+            return u"%1 row %2 shows %3, %4 is stored"_s.arg(grid.objectName())
+                .arg(row)
+                .arg(grid.textMatrix(row, amount), stored.front());
+        if (!marked)
+            shownKeys << key + u'|' + QString::number(number);
+    }
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(u'|');
+        for (const QString& stored : fixtures::queryRows(
+                 session.db(),
+                 u"SELECT Dno || '|' || DEda || '|' || Eda FROM %1 "
+                 u"WHERE Dno = %2 AND DEda = %3"_s.arg(table, parts.value(0), parts.value(1)))) {
+            if (!shownKeys.contains(stored))
+                return u"%1: stored row %2 is not shown"_s.arg(grid.objectName(), stored);
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        if (!window)
+            continue;
+        for (const ui::Grid* grid : window->findChildren<ui::Grid*>()) {
+            const QString table = rowsTableOf(*window, *grid);
+            if (table.isEmpty())
+                continue;
+            if (const QString fault = gridRowsFault(session, *grid, table); !fault.isEmpty())
+                return {u"screen and store differ"_s, fault};
+        }
+    }
+    return {};
+}
 
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers) {
     return {slipNumbers(session), answers.calls().size(), storedLines(session.db())};

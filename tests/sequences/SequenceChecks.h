@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
+
+class QWidget;
 
 namespace kadrelo::sequences {
 
@@ -30,5 +33,10 @@ struct BeforeAction {
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers);
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
                             const BeforeAction& before);
+// What the windows show is what is stored: every row of an advances or
+// expenses grid that carries a stored row's number is that row, with its
+// amount, unless marked "×", when no such row is stored; and every stored
+// row of a line a grid shows is in the grid.
+CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows);
 
 } // namespace kadrelo::sequences

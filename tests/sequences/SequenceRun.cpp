@@ -108,7 +108,13 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
         }
         action.answers = answers.takeDrawn();
         result.actions.push_back(action);
-        const CheckFault fault = checkAfterAction(office.session(), answers, before);
+        CheckFault fault = checkAfterAction(office.session(), answers, before);
+        if (fault.check.isEmpty()) {
+            std::vector<QWidget*> open;
+            for (const QPointer<QWidget>& shown : windows)
+                open.push_back(shown.data());
+            fault = checkShownRows(office.session(), open);
+        }
         if (!fault.check.isEmpty()) {
             result.check = fault.check;
             result.fault = fault.detail;
