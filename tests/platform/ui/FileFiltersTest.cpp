@@ -37,7 +37,8 @@ QStringList listedNames(QFileDialog& dialog, qsizetype count) {
     if (!view)
         return {};
     QStringList names;
-    QTest::qWaitFor([&] {
+    // Not reached in time: the names listed then, for the test to show.
+    [[maybe_unused]] const bool reached = QTest::qWaitFor([&] {
         const QModelIndex root = view->rootIndex();
         names.clear();
         for (int row = 0; row < view->model()->rowCount(root); ++row)
