@@ -73,10 +73,13 @@ std::vector<StoredDataRule> linkRules() {
          u"WHERE b.Code = n.BCode)) + (SELECT COUNT(*) FROM BTatekae t WHERE NOT EXISTS "
          u"(SELECT 1 FROM BNaiyo n WHERE n.BCode = t.BCode AND n.Code = t.Code "
          u"AND n.Kubun = t.Kubun))"_s},
+        // The commission takes the intake's renewal only with both its dates:
+        // an intake saved without them leaves the commission's as they were.
         {"intake and commission validity differ",
          u"SELECT COUNT(*) FROM Jutaku j JOIN Uketuke u ON u.Dno = j.UDno "
-         u"WHERE j.KosinYoteiBi IS NOT u.KosinYoteiBi OR j.EKosinYoteiBi IS NOT u.EKosinYoteiBi "
-         u"OR j.KosinN <> u.KosinN OR j.KosinT <> u.KosinT"_s},
+         u"WHERE u.KosinYoteiBi IS NOT NULL AND u.EKosinYoteiBi IS NOT NULL AND ("
+         u"j.KosinYoteiBi IS NOT u.KosinYoteiBi OR j.EKosinYoteiBi IS NOT u.EKosinYoteiBi "
+         u"OR j.KosinN <> u.KosinN OR j.KosinT <> u.KosinT)"_s},
     };
 }
 
