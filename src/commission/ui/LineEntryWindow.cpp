@@ -174,16 +174,7 @@ LineEntryWindow::LineEntryWindow(AppContext& app, LineKind kind, const LineEntry
                                    return IntakeLine{udno, m_shownDEda, client()};
                                },
                                .firstNoteDate = [this] { return typedDateText(); },
-                               .beforePageChange =
-                                   [this] {
-                                       noteFocusedEdit();
-                                       if (!m_changed)
-                                           return true;
-                                       if (!pendingEditApplies())
-                                           return false;
-                                       cmdUTuika_Click();
-                                       return true;
-                                   },
+                               .beforePageChange = [this] { return applyPendingEdit(); },
                                .lineFocus = s.uebox[YearBox],
                                .notesTabStop = design.notesTabStop});
     // The tabs lie under the page, so the control is that much higher than
@@ -604,14 +595,21 @@ bool LineEntryWindow::pendingEditSettled() {
     return !m_changed;
 }
 
+bool LineEntryWindow::applyPendingEdit() {
+    noteFocusedEdit();
+    if (!m_changed)
+        return true;
+    if (!pendingEditApplies())
+        return false;
+    cmdUTuika_Click();
+    return true;
+}
+
 bool LineEntryWindow::applyPending() {
     noteFocusedEdit();
     if (!m_changed)
         return false;
-    if (!pendingEditApplies())
-        return true;
-    cmdUTuika_Click();
-    if (m_changed)
+    if (applyPendingEdit() && m_changed)
         AskSave();
     return true;
 }

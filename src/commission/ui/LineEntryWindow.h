@@ -91,6 +91,9 @@ protected:
     // A pending edit applied, then the question when it is still unsaved;
     // true when there was one.
     bool applyPending();
+    // A pending edit applied with 変更, no question; false when it cannot be
+    // (a wrong date or amount, told with the box focused).
+    bool applyPendingEdit();
     // Applies a pending edit; false when one is left that could not be
     // applied, and the step that asked stops.
     bool pendingEditSettled();
