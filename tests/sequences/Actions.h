@@ -29,6 +29,7 @@ struct Action {
     bool thenEnter = false;   // typing ends with Enter
     int window = 0;           // which of the windows open it goes to
     std::vector<int> answers; // the answers drawn while it ran
+    QStringList told;         // the failures told while it ran, for the report
 
     QString describe() const;
 

@@ -44,11 +44,7 @@ bool aQuestionGuarded(const ui::ScriptedUiServices& answers, std::size_t from) {
 
 QString alertToldTwice(const ui::ScriptedUiServices& answers, std::size_t from) {
     QStringList told;
-    const auto& calls = answers.calls();
-    for (std::size_t i = from; i < calls.size(); ++i) {
-        if (calls[i].kind != CallKind::ShowAlert && calls[i].kind != CallKind::MessageBox)
-            continue;
-        const QString text = calls[i].texts.value(0);
+    for (const QString& text : failuresToldSince(answers, from)) {
         if (told.contains(text))
             return text;
         told << text;
@@ -178,6 +174,16 @@ QString gridRowsFault(Session& session, const ui::Grid& grid, const QString& tab
 }
 
 } // namespace
+
+QStringList failuresToldSince(const ui::ScriptedUiServices& answers, std::size_t from) {
+    QStringList told;
+    const auto& calls = answers.calls();
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        if (calls[i].kind == CallKind::ShowAlert || calls[i].kind == CallKind::MessageBox)
+            told << calls[i].texts.value(0);
+    }
+    return told;
+}
 
 CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows) {
     for (QWidget* window : windows) {

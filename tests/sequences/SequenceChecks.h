@@ -30,6 +30,9 @@ struct BeforeAction {
     QStringList lines; // every estimate and commission line, as text
 };
 
+// The failures told from call `from` on, in order.
+QStringList failuresToldSince(const ui::ScriptedUiServices& answers, std::size_t from);
+
 BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers);
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
                             const BeforeAction& before);

@@ -107,6 +107,7 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
             break;
         }
         action.answers = answers.takeDrawn();
+        action.told = failuresToldSince(answers, before.calls);
         result.actions.push_back(action);
         CheckFault fault = checkAfterAction(office.session(), answers, before);
         if (fault.check.isEmpty()) {
@@ -198,8 +199,12 @@ QString report(const QString& windowClass, std::uint64_t seed, const RunResult& 
     QStringList lines{u"window %1, seed %2: %3 — %4"_s.arg(windowClass)
                           .arg(seed)
                           .arg(result.check, result.fault)};
-    for (std::size_t i = 0; i < result.actions.size(); ++i)
-        lines << u"  %1. %2"_s.arg(i + 1).arg(result.actions[i].describe());
+    for (std::size_t i = 0; i < result.actions.size(); ++i) {
+        const Action& action = result.actions[i];
+        lines << u"  %1. %2"_s.arg(i + 1).arg(action.describe());
+        if (!action.told.isEmpty())
+            lines << u"       told: "_s + action.told.join(u" / "_s);
+    }
     return lines.join(u'\n');
 }
 

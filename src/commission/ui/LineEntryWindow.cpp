@@ -914,7 +914,9 @@ void LineEntryWindow::lineBoxLeft(int index) {
         return;
     for (const auto& [amountBox, caption] : TypedAmountBoxes) {
         ui::ShiftJisLineEdit& box = *m_screen.uebox[amountBox];
-        if (index == amountBox && !TypedNumber(box.text())) {
+        // A box left for the way back into a refused one waits for the
+        // line to be applied; refused here, the two would take turns.
+        if (index == amountBox && !TypedNumber(box.text()) && !m_refocusingRefused) {
             // Told once the focus event is over; the text stays to be mended,
             // and a click that took the focus does not act.
             ui::cancelClickUnderWay();

@@ -528,5 +528,27 @@ TEST_F(JutakuFrmTest, AWrongDateAndAWrongFeeDoNotTakeTurnsWithTheFocus) {
     EXPECT_TRUE(f.services.callsOf(CallKind::ShowAlert).empty());
 }
 
+// Found by the sequence driver: with letters in the tax as well, a wrong fee
+// left by Enter was refused, and the way back into it left the tax, whose
+// refusal sent the focus back again, the two told in turn without end.
+// The box refused is told once and keeps the focus; the other waits for
+// the line to be applied.
+TEST_F(JutakuFrmTest, TwoWrongAmountsDoNotTakeTurnsWithTheFocus) {
+    addCommission(130, 6);
+    open();
+    window->init(0);
+    box(FeeTaxBox).setText(u"abc"_s);
+    QTest::mouseClick(&box(FeeBox), Qt::LeftButton);
+    box(FeeBox).selectAll();
+    QTest::keyClicks(&box(FeeBox), u"2024/2/30"_s);
+    f.services.clearCalls();
+    QTest::keyClick(&box(FeeBox), Qt::Key_Return);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{u"報酬額を正しく入れて下さい。"_s});
+    EXPECT_EQ(window->focusWidget(), &box(FeeBox));
+    EXPECT_EQ(stored(u"Hosyuu"_s, 130).toCurrency(), yen(100000));
+}
+
 } // namespace
 } // namespace kadrelo::testing
