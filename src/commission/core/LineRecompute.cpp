@@ -4,7 +4,6 @@
 #include "commission/core/LineRows.h"
 #include "commission/core/LineStore.h"
 #include "startup/core/DateText.h"
-#include "startup/core/MasterLookups.h"
 #include "startup/core/Withholding.h"
 
 using namespace Qt::StringLiterals;
@@ -37,7 +36,7 @@ bool recomputeLine(Session& session, LineKind kind, std::int32_t dno, std::int16
         amounts.nonTaxableExpenses = sums.nonTaxable;
     }
     const auto sikaku = static_cast<std::int16_t>(stored.field(u"Sikaku").toLong());
-    const std::int16_t category = GensenCode(db, TantouFullName(db, sikaku));
+    const std::int16_t category = StaffGensenCode(db, sikaku);
     const Rate rate = rateForLineDate(session, stored.field(u"Hizuke").toDate());
     ShownLine shown;
     shown.dateText = dateText(stored.field(u"Hizuke"));

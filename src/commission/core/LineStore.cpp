@@ -2,6 +2,7 @@
 
 #include "platform/text/TypedDate.h"
 #include "startup/core/CaseLookups.h"
+#include "startup/core/Withholding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,16 @@ bool LineStore::saveTotals(std::int32_t dno, std::int16_t deda, const ShownLine&
     sql += u" WHERE Dno = ? AND DEda = ?"_s;
     params.insert(params.end(), {dno, m_traits.addressedLine(deda)});
     return m_db.execute(sql, params) > 0;
+}
+
+std::optional<std::int16_t> LineStore::withholdingCategory(std::int32_t dno,
+                                                           std::int16_t deda) const {
+    const db::Recordset rs =
+        m_db.query(u"SELECT Sikaku FROM %1 WHERE Dno = ? AND DEda = ?"_s.arg(m_traits.lineTable),
+                   {dno, m_traits.addressedLine(deda)});
+    if (rs.eof())
+        return std::nullopt;
+    return StaffGensenCode(m_db, static_cast<std::int16_t>(rs.field(0).toLong()));
 }
 
 DeleteCheck LineStore::checkDeleteRecord(std::int32_t dno, std::int32_t torCode) const {

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kadrelo::commission {
 
@@ -47,6 +48,9 @@ public:
     // Writes the shown line to its row (a commission's line 1, an
     // estimate's line `deda`); false, and no row created, when it is missing.
     bool saveTotals(std::int32_t dno, std::int16_t deda, const ShownLine& line);
+    // The withholding category of the staff the stored line holds; none
+    // when the line is not stored.
+    std::optional<std::int16_t> withholdingCategory(std::int32_t dno, std::int16_t deda) const;
 
     DeleteCheck checkDeleteRecord(std::int32_t dno, std::int32_t torCode) const;
     // Deletes line 1 of the client's number with its advance and expense

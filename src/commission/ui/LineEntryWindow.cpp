@@ -420,7 +420,12 @@ ShownLine LineEntryWindow::lineOnScreen() const {
                     amountOf(*u[AdvancesBox]),   amountOf(*u[ExpensesBox]),
                     amountOf(*u[ExpenseTaxBox]), amountOf(*u[NonTaxableBox]),
                     amountOf(*u[ContractBox])};
-    const std::int16_t category = GensenCode(db(), m_screen.ucbox[StaffCombo]->currentText());
+    // The withholding follows the staff the stored line holds: a staff
+    // chosen and not yet applied by 変更 is no part of the stored totals.
+    const std::int16_t category =
+        LineStore(db(), m_kind)
+            .withholdingCategory(number(), m_shownDEda)
+            .value_or(GensenCode(db(), m_screen.ucbox[StaffCombo]->currentText()));
     line.totals = commission::CalcTotals(line.amounts, category, m_zeiritu);
     line.kosinN = smallNumber(*u[RenewalYearsBox]);
     line.kosinT = smallNumber(*u[RenewalMonthsBox]);

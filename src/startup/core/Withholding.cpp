@@ -1,6 +1,7 @@
 #include "startup/core/Withholding.h"
 
 #include "startup/core/EmptyValues.h"
+#include "startup/core/MasterLookups.h"
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ std::int16_t GensenCode(const db::Database& db, const QString& text) {
             return static_cast<std::int16_t>(rs.field(0).toLong());
     }
     return 0;
+}
+
+std::int16_t StaffGensenCode(const db::Database& db, std::int16_t sikaku) {
+    return GensenCode(db, TantouFullName(db, sikaku));
 }
 
 } // namespace kadrelo

@@ -33,4 +33,8 @@ Currency withholdingTax(std::int16_t gensenKubun, Currency fee);
 // is found by its name within that text.
 std::int16_t GensenCode(const db::Database& db, const QString& text);
 
+// The category of a qualification (Tantou code), found as the staff combo
+// box finds it from the text it shows.
+std::int16_t StaffGensenCode(const db::Database& db, std::int16_t sikaku);
+
 } // namespace kadrelo

@@ -5,6 +5,7 @@
 // before the line is left, and no note after F1.
 #include "MitumoriFrmFixture.h"
 
+#include "commission/core/LineRecompute.h"
 #include "commission/ui/IntakeNotesPanel.h"
 #include "commission/ui/LineTabs.h"
 #include "platform/ui/EntryGrid.h"
@@ -209,6 +210,39 @@ TEST_F(MitumoriRowsTest, NotesGoUnderTheShownIntakeAndNoneAfterF1) {
     QTest::keyClick(window->focusWidget(), Qt::Key_F1);
     writeNote(u"消えるはずのメモ"_s);
     EXPECT_EQ(storedCount(u"UketukeBiko"_s), 1);
+}
+
+// Found by the sequence driver: another staff and another category chosen,
+// no content yet, a click on the rows asked to save and stored the
+// withholding by the chosen staff while the line kept its own staff, so
+// the stored totals no longer added up. Saved totals follow the staff the
+// line holds until 変更 applies the choice.
+TEST_F(MitumoriRowsTest, TotalsSavedBeforeAStaffChoiceIsAppliedKeepTheLinesWithholding) {
+    db().execute(u"INSERT INTO Bunrui (Code, Namae, Disp) VALUES (2, '届出', 1)"_s);
+    addEstimate(300, 6);
+    open();
+    window->init(0);
+    EXPECT_EQ(stored(u"Gensen"_s, 300).toCurrency(), yen(10210));
+    choose(commission::StaffCombo, 6); // 司法書士: withheld above a deduction
+    choose(commission::CategoryCombo, 2);
+    ASSERT_LT(combo(commission::ContentCombo).currentIndex(), 0);
+    f.services.queueYesNo(true);
+    click(expenses(), 1, commission::ExpenseTextCol);
+    EXPECT_EQ(callsOf(CallKind::AskYesNo),
+              QStringList{u"データが更新されていません。更新しますか"_s});
+    EXPECT_EQ(stored(u"Sikaku"_s, 300).toLong(), Sikaku1021);
+    EXPECT_EQ(stored(u"Gensen"_s, 300).toCurrency(), yen(10210));
+    const QStringList written = rowsOf(u"Mitumori"_s);
+    ASSERT_TRUE(commission::recomputeLine(f.session, commission::LineKind::Estimate, 300, 1));
+    EXPECT_EQ(rowsOf(u"Mitumori"_s), written);
+
+    choose(commission::CategoryCombo, 1);
+    choose(commission::ContentCombo, PlainContent);
+    type(commission::FeeBox, u"100000"_s);
+    window->screen().cmdUTuika->click();
+    EXPECT_EQ(stored(u"Sikaku"_s, 300).toLong(), 6);
+    EXPECT_EQ(stored(u"Gensen"_s, 300).toCurrency(), yen(9189));
+    EXPECT_EQ(text(commission::WithholdingBox), u"9,189"_s);
 }
 
 } // namespace
