@@ -576,7 +576,7 @@ void LineEntryWindow::AskSave() {
 void LineEntryWindow::noteFocusedEdit() {
     const auto& u = m_screen.uebox;
     const auto found = std::find(u.begin(), u.end(), focusWidget());
-    if (found == u.end() || client() == 0 || m_noRecord || !lineTakesEdits())
+    if (found == u.end() || m_noRecord || !lineTakesEdits())
         return;
     const ui::ShiftJisLineEdit& box = **found;
     if (!box.isReadOnly() && box.text() != m_focusText)
@@ -861,9 +861,11 @@ void LineEntryWindow::lineBoxFocused(int index) {
     // Back into a box refused for its letters: its text stands as typed.
     if (m_refocusingRefused)
         return;
+    // A proposed tax differing from the stored one is a change of the line
+    // like a typed one, so what the box shows is what the line keeps.
+    m_focusText = box.text();
     if (index == FeeTaxBox)
         proposeFeeTax();
-    m_focusText = box.text();
 }
 
 void LineEntryWindow::refocusRefused(QWidget& box) {
@@ -914,8 +916,9 @@ bool LineEntryWindow::amountsAreNumbers() {
     return true;
 }
 
+// An edit belongs to the line loaded, whatever the client box holds now.
 void LineEntryWindow::lineBoxLeft(int index) {
-    if (client() == 0 || m_noRecord || !lineTakesEdits())
+    if (m_noRecord || !lineTakesEdits())
         return;
     for (const auto& [amountBox, caption] : TypedAmountBoxes) {
         ui::ShiftJisLineEdit& box = *m_screen.uebox[amountBox];
@@ -966,8 +969,14 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto found = std::find(u.begin(), u.end(), watched);
     if (found != u.end()) {
         const int index = static_cast<int>(found - u.begin());
+        // Another window or a message giving the focus back enters no box.
+        const auto returning = [&] {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        };
         if (event->type() == QEvent::FocusIn) {
-            runStep([&] { lineBoxFocused(index); });
+            if (!returning())
+                runStep([&] { lineBoxFocused(index); });
         } else if (event->type() == QEvent::KeyPress && index >= RenewalYearsBox &&
                    isEnterKey(*static_cast<QKeyEvent*>(event))) {
             // The renewal boxes take no Tab stop, yet a box clicked into
@@ -975,9 +984,8 @@ bool LineEntryWindow::eventFilter(QObject* watched, QEvent* event) {
             runStep([&] { lineBoxEntered(index); });
             return true;
         } else if (event->type() == QEvent::FocusOut) {
-            // Another window or a message taking the focus leaves no box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            // Nor does another window or a message taking it.
+            if (!returning())
                 lineBoxLeft(index);
         }
     } else if (watched == m_screen.ebox[0] && event->type() == QEvent::KeyPress) {

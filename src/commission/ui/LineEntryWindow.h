@@ -54,6 +54,11 @@ public:
 
     const LineEntryScreen& screen() const { return m_screen; }
     bool hasPendingEdit() const { return m_changed; }
+    LineKind kind() const { return m_kind; }
+    // The line shown in the line fields; 0 for none.
+    std::int16_t shownLine() const { return m_shownDEda; }
+    // The line date as typed, year/month/day.
+    QString typedDateText() const;
 
 protected:
     // The number `dno` of client `torCode`, with the client's name.
@@ -80,11 +85,9 @@ protected:
     // Opens the stored line `deda` of the shown number in the line fields,
     // active for editing; false when it is not stored.
     bool showLine(std::int16_t deda);
-    std::int16_t shownLine() const { return m_shownDEda; }
     // The number and client boxes, read, and the line date as typed.
     std::int32_t number() const;
     std::int32_t client() const;
-    QString typedDateText() const;
     void markChanged() { m_changed = true; }
     // The number box of a billed or printed line is pink, else white.
     void markNumberBox(bool marked);

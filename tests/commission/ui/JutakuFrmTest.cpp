@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <functional>
+
 namespace kadrelo::testing {
 namespace {
 
@@ -548,6 +550,61 @@ TEST_F(JutakuFrmTest, TwoWrongAmountsDoNotTakeTurnsWithTheFocus) {
     EXPECT_EQ(callsOf(CallKind::ShowAlert), QStringList{u"報酬額を正しく入れて下さい。"_s});
     EXPECT_EQ(window->focusWidget(), &box(FeeBox));
     EXPECT_EQ(stored(u"Hosyuu"_s, 130).toCurrency(), yen(100000));
+}
+
+// Found by the sequence driver: three ways an edit the box showed was
+// never stored nor asked about. Each edit is made, then the notes tab is
+// chosen, a step that applies a pending edit.
+TEST_F(JutakuFrmTest, AnEditShownIsAnEditKept) {
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        const char* field;
+        std::int64_t stored;
+    };
+    QWidget otherWindow;
+    const Case cases[] = {
+        {"the client box emptied first: the line loaded is still the one edited",
+         [&] {
+             window->screen().ebox[0]->clear();
+             type(FeeBox, u"50000"_s);
+         },
+         "Hosyuu", 50000},
+        {"another window used while the fee is typed: the fee is still typed",
+         [&] {
+             QTest::mouseClick(&box(FeeBox), Qt::LeftButton);
+             box(FeeBox).selectAll();
+             QTest::keyClicks(&box(FeeBox), u"70000"_s);
+             otherWindow.show();
+             QApplication::setActiveWindow(&otherWindow);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+             QApplication::setActiveWindow(window.get());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+         },
+         "Hosyuu", 70000},
+        {"the tax proposed on entering its box is the tax shown",
+         [&] {
+             db().execute(u"UPDATE Jutaku SET Hosyuu = ?, Zei = ? WHERE Dno = 130"_s,
+                          {yen(100000), yen(1000)});
+             window->init(0);
+             QTest::mouseClick(&box(FeeTaxBox), Qt::LeftButton);
+             ASSERT_EQ(text(FeeTaxBox), u"10000"_s);
+         },
+         "Zei", 10000},
+    };
+    addCommission(130, 6);
+    open();
+    auto& tabs = *window->findChild<QTabWidget*>(u"SSTab1"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->init(0);
+        c.edit();
+        tabs.setCurrentIndex(commission::LineTabs::NotesPage);
+        QApplication::processEvents();
+        EXPECT_EQ(stored(QString::fromLatin1(c.field), 130).toCurrency(), yen(c.stored));
+        EXPECT_TRUE(callsOf(CallKind::ShowAlert).isEmpty());
+        tabs.setCurrentIndex(commission::LineTabs::LinePage);
+    }
 }
 
 } // namespace
