@@ -2,6 +2,7 @@
 
 #include "SequenceChecks.h"
 #include "SequenceOffice.h"
+#include "ShownLineCheck.h"
 
 #include "shell/core/TaskCommands.h"
 #include "shell/ui/TaskWindowTable.h"
@@ -115,6 +116,10 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
             for (const QPointer<QWidget>& shown : windows)
                 open.push_back(shown.data());
             fault = checkShownRows(office.session(), open);
+            if (fault.check.isEmpty()) {
+                if (const QString shown = shownLineFault(office.session(), open); !shown.isEmpty())
+                    fault = {u"screen and store differ"_s, shown};
+            }
         }
         if (!fault.check.isEmpty()) {
             result.check = fault.check;
