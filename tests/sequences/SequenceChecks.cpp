@@ -1,5 +1,7 @@
 #include "SequenceChecks.h"
 
+#include "ShownLineCheck.h"
+
 #include "commission/core/LineRecompute.h"
 #include "platform/ui/Grid.h"
 #include "startup/core/Conversions.h"
@@ -173,18 +175,10 @@ QString gridRowsFault(Session& session, const ui::Grid& grid, const QString& tab
     return {};
 }
 
-} // namespace
-
-QStringList failuresToldSince(const ui::ScriptedUiServices& answers, std::size_t from) {
-    QStringList told;
-    const auto& calls = answers.calls();
-    for (std::size_t i = from; i < calls.size(); ++i) {
-        if (calls[i].kind == CallKind::ShowAlert || calls[i].kind == CallKind::MessageBox)
-            told << calls[i].texts.value(0);
-    }
-    return told;
-}
-
+// What the windows show is what is stored: every row of an advances or
+// expenses grid that carries a stored row's number is that row, with its
+// amount, unless marked "×", when no such row is stored; and every stored
+// row of a line a grid shows is in the grid.
 CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows) {
     for (QWidget* window : windows) {
         if (!window)
@@ -200,12 +194,26 @@ CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows
     return {};
 }
 
-BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers) {
-    return {slipNumbers(session), answers.calls().size(), storedLines(session.db())};
+} // namespace
+
+QStringList failuresToldSince(const ui::ScriptedUiServices& answers, std::size_t from) {
+    QStringList told;
+    const auto& calls = answers.calls();
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        if (calls[i].kind == CallKind::ShowAlert || calls[i].kind == CallKind::MessageBox)
+            told << calls[i].texts.value(0);
+    }
+    return told;
+}
+
+BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers,
+                          const std::vector<QWidget*>& windows) {
+    return {slipNumbers(session), answers.calls().size(), storedLines(session.db()),
+            snapshotTables(session.db()), shownNumbers(windows)};
 }
 
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
-                            const BeforeAction& before) {
+                            const BeforeAction& before, const std::vector<QWidget*>& windows) {
     if (QWidget* modal = QApplication::activeModalWidget())
         return {u"modal left open"_s, modal->objectName()};
     if (const QString twice = alertToldTwice(answers, before.calls); !twice.isEmpty())
@@ -222,6 +230,14 @@ CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answ
         return {u"stored data"_s, broken.join(u"; "_s)};
     if (const QStringList off = writtenLinesOffTotals(session, before.lines); !off.isEmpty())
         return {u"line off its totals"_s, off.mid(0, 3).join(u"; "_s)};
+    const QSet<qint64> shown = before.shown + shownNumbers(windows);
+    if (const QString unshown = unshownChange(before.tables, snapshotTables(session.db()), shown);
+        !unshown.isEmpty())
+        return {u"changed what no window showed"_s, unshown};
+    if (CheckFault rows = checkShownRows(session, windows); !rows.check.isEmpty())
+        return rows;
+    if (const QString line = shownLineFault(session, windows); !line.isEmpty())
+        return {u"screen and store differ"_s, line};
     return {};
 }
 

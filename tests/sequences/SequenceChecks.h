@@ -1,9 +1,12 @@
 // What must hold after every action of a sequence: no modal window left
 // open, every failure told once, the stored-data rules, the stored totals
 // of every line the action wrote equal to its recompute (a line written
-// before a change of rates or withholding keeps its totals), and no payment
-// slip gone without a question that guarded it.
+// before a change of rates or withholding keeps its totals), no payment
+// slip gone without a question that guarded it, nothing changed that no
+// window showed, and the windows showing what is stored.
 #pragma once
+
+#include "UntouchedRows.h"
 
 #include "platform/ui/ScriptedUiServices.h"
 #include "startup/core/Session.h"
@@ -28,18 +31,17 @@ struct BeforeAction {
     QStringList slips; // every stored slip's number
     std::size_t calls = 0;
     QStringList lines; // every estimate and commission line, as text
+    TableSnapshot tables;
+    QSet<qint64> shown; // the numbers the windows showed
 };
 
 // The failures told from call `from` on, in order.
 QStringList failuresToldSince(const ui::ScriptedUiServices& answers, std::size_t from);
 
-BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers);
+// `windows`: those open, a closed one as null.
+BeforeAction beforeAction(Session& session, const ui::ScriptedUiServices& answers,
+                          const std::vector<QWidget*>& windows);
 CheckFault checkAfterAction(Session& session, const ui::ScriptedUiServices& answers,
-                            const BeforeAction& before);
-// What the windows show is what is stored: every row of an advances or
-// expenses grid that carries a stored row's number is that row, with its
-// amount, unless marked "×", when no such row is stored; and every stored
-// row of a line a grid shows is in the grid.
-CheckFault checkShownRows(Session& session, const std::vector<QWidget*>& windows);
+                            const BeforeAction& before, const std::vector<QWidget*>& windows);
 
 } // namespace kadrelo::sequences

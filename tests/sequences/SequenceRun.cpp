@@ -2,7 +2,6 @@
 
 #include "SequenceChecks.h"
 #include "SequenceOffice.h"
-#include "ShownLineCheck.h"
 
 #include "shell/core/TaskCommands.h"
 #include "shell/ui/TaskWindowTable.h"
@@ -59,6 +58,13 @@ void closeWindow(QPointer<QWidget>& window) {
     settle();
 }
 
+std::vector<QWidget*> openOnes(const std::vector<QPointer<QWidget>>& windows) {
+    std::vector<QWidget*> open;
+    for (const QPointer<QWidget>& window : windows)
+        open.push_back(window.data());
+    return open;
+}
+
 // Plays or draws the actions; `given` empty: draws `count` of them. A
 // class "A+B" opens both windows, and each action goes to one of them.
 RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<Action>* given,
@@ -91,7 +97,7 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
             action.window = target;
             answers.takeDrawn(); // the drawing of the action is not an answer
         }
-        const BeforeAction before = beforeAction(office.session(), answers);
+        const BeforeAction before = beforeAction(office.session(), answers, openOnes(windows));
         try {
             if (action.kind == ActionKind::Reopen) {
                 closeWindow(window);
@@ -110,17 +116,8 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
         action.answers = answers.takeDrawn();
         action.told = failuresToldSince(answers, before.calls);
         result.actions.push_back(action);
-        CheckFault fault = checkAfterAction(office.session(), answers, before);
-        if (fault.check.isEmpty()) {
-            std::vector<QWidget*> open;
-            for (const QPointer<QWidget>& shown : windows)
-                open.push_back(shown.data());
-            fault = checkShownRows(office.session(), open);
-            if (fault.check.isEmpty()) {
-                if (const QString shown = shownLineFault(office.session(), open); !shown.isEmpty())
-                    fault = {u"screen and store differ"_s, shown};
-            }
-        }
+        const CheckFault fault =
+            checkAfterAction(office.session(), answers, before, openOnes(windows));
         if (!fault.check.isEmpty()) {
             result.check = fault.check;
             result.fault = fault.detail;
