@@ -298,6 +298,8 @@ void LineEntryWindow::settleFocusText() {
     m_changed = false;
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
         m_focusText = box->text();
+    for (std::size_t i = 0; i < m_screen.uebox.size(); ++i)
+        m_settledTexts[i] = m_screen.uebox[i]->text();
 }
 
 void LineEntryWindow::ShowTorName() {
@@ -566,21 +568,34 @@ void LineEntryWindow::AskSave() {
         if (!amountsAreNumbers())
             return;
         LineStore(db(), m_kind).saveTotals(number(), m_shownDEda, lineOnScreen());
+    } else if (m_shownDEda != 0) {
+        // The edit is dropped: the boxes show the line as stored again.
+        showLine(m_shownDEda);
     }
     m_changed = false;
 }
 
-// The box that has the focus counts as left: its text against the text it
-// had when it took the focus is a pending edit too, so F9, a step or the
-// close box never passes over what is being typed.
-void LineEntryWindow::noteFocusedEdit() {
-    const auto& u = m_screen.uebox;
-    const auto found = std::find(u.begin(), u.end(), focusWidget());
-    if (found == u.end() || m_noRecord || !lineTakesEdits())
-        return;
-    const ui::ShiftJisLineEdit& box = **found;
-    if (!box.isReadOnly() && box.text() != m_focusText)
+// Every box showing another text than the line as loaded or stored holds
+// a pending edit, the one being typed in too, whatever focus changes the
+// window saw: F9, a step or the close box never passes over it.
+void LineEntryWindow::noteShownEdits() {
+    if (shownEditsDiffer())
         m_changed = true;
+}
+
+bool LineEntryWindow::shownEditsDiffer() const {
+    if (m_noRecord || !lineTakesEdits())
+        return false;
+    for (std::size_t i = 0; i < m_screen.uebox.size(); ++i) {
+        const ui::ShiftJisLineEdit& box = *m_screen.uebox[i];
+        if (!box.isReadOnly() && box.text() != m_settledTexts[i])
+            return true;
+    }
+    return false;
+}
+
+bool LineEntryWindow::hasPendingEdit() const {
+    return m_changed || shownEditsDiffer();
 }
 
 // A pending edit that cannot be applied is told with its own text, the
@@ -601,7 +616,7 @@ bool LineEntryWindow::pendingEditSettled() {
 }
 
 bool LineEntryWindow::applyPendingEdit() {
-    noteFocusedEdit();
+    noteShownEdits();
     if (!m_changed)
         return true;
     if (!pendingEditApplies())
@@ -611,7 +626,7 @@ bool LineEntryWindow::applyPendingEdit() {
 }
 
 bool LineEntryWindow::applyPending() {
-    noteFocusedEdit();
+    noteShownEdits();
     if (!m_changed)
         return false;
     if (applyPendingEdit() && m_changed)

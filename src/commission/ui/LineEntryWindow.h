@@ -21,6 +21,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,7 +54,9 @@ public:
     void Exec(std::int32_t aTorCode, std::int32_t aUDno);
 
     const LineEntryScreen& screen() const { return m_screen; }
-    bool hasPendingEdit() const { return m_changed; }
+    // An edit made and not yet applied, typed or chosen: a box showing
+    // another text than the line as loaded or stored counts.
+    bool hasPendingEdit() const;
     LineKind kind() const { return m_kind; }
     // The line shown in the line fields; 0 for none.
     std::int16_t shownLine() const { return m_shownDEda; }
@@ -141,7 +144,8 @@ private:
     void lineBoxFocused(int index);
     void lineBoxLeft(int index);
     bool amountsAreNumbers();
-    void noteFocusedEdit();
+    void noteShownEdits();
+    bool shownEditsDiffer() const;
     void settleFocusText();
     int shownListRow() const;
     bool pendingEditApplies();
@@ -161,6 +165,8 @@ private:
     bool m_changed = false;       // mChanged
     Rate m_zeiritu;               // mZeiritu
     QString m_focusText;          // mFocusText
+    // The boxes' texts when the line was last loaded or stored.
+    std::array<QString, LineBoxCount> m_settledTexts;
     bool m_refocusingRefused = false;
     // Gone before the controls, so no late focus event reaches it.
     std::unique_ptr<LineRowGrids> m_rowGrids;

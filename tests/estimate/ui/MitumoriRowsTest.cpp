@@ -245,5 +245,27 @@ TEST_F(MitumoriRowsTest, TotalsSavedBeforeAStaffChoiceIsAppliedKeepTheLinesWithh
     EXPECT_EQ(text(commission::WithholdingBox), u"9,189"_s);
 }
 
+// Found by the sequence driver: a save declined left the declined fee in
+// its box, where the next row typed stored it after all. The boxes show the
+// stored line again.
+TEST_F(MitumoriRowsTest, ASaveDeclinedShowsTheStoredLineAgain) {
+    db().execute(u"INSERT INTO Bunrui (Code, Namae, Disp) VALUES (2, '届出', 1)"_s);
+    addEstimate(300, 6);
+    open();
+    window->init(0);
+    choose(commission::CategoryCombo, 2);
+    type(commission::FeeBox, u"55555"_s);
+    f.services.queueYesNo(false);
+    click(expenses(), 1, commission::ExpenseTextCol);
+    EXPECT_EQ(callsOf(CallKind::AskYesNo),
+              QStringList{u"データが更新されていません。更新しますか"_s});
+    EXPECT_EQ(text(commission::FeeBox), u"100,000"_s);
+    EXPECT_EQ(combo(commission::CategoryCombo).currentData().toInt(), 1);
+    EXPECT_FALSE(window->hasPendingEdit());
+    typeExpense(1, u"交通費"_s, u"1000"_s, u"1"_s);
+    EXPECT_EQ(stored(u"Hosyuu"_s, 300).toCurrency(), yen(100000));
+    EXPECT_EQ(storedCount(u"MKeihi"_s), 1);
+}
+
 } // namespace
 } // namespace kadrelo::testing
