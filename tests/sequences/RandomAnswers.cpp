@@ -9,7 +9,11 @@ namespace kadrelo::sequences {
 
 namespace {
 
-enum ModalWay { Leave, PressButton, ClickRow, ModalWays };
+// A button is pressed three times as often as the window is left or a row
+// clicked, so windows asking for a few choices before their OK are passed.
+enum ModalWay { Leave, ClickRow, PressButton, ModalWays = PressButton + 3 };
+// Steps taken in a modal window before the user leaves it.
+constexpr int StepsTried = 8;
 // Rows of a picker's list a pick draws from.
 constexpr int RowsTried = 8;
 
@@ -47,25 +51,37 @@ bool RandomAnswers::confirmBox(const QString& text, const QString& title, ui::Bo
 }
 
 int RandomAnswers::execModal(QDialog& dialog) {
-    // Left with Esc, a button pressed, or a row of its list clicked (a pick).
-    const int way = choose(ModalWays);
-    const int button =
-        choose(std::max<int>(1, int(dialog.findChildren<QAbstractButton*>().size())));
-    const int row = choose(RowsTried);
-    queueModal([way, button, row](QDialog& shown) {
-        const QList<QAbstractButton*> buttons = shown.findChildren<QAbstractButton*>();
-        const QList<ui::Grid*> lists = shown.findChildren<ui::Grid*>();
-        if (way == PressButton && button < buttons.size() && buttons[button]->isEnabled()) {
-            // A button that does not end the window leaves it cancelled.
-            buttons[button]->click();
-            return shown.result();
+    // Left with Esc, or a few of its buttons pressed and rows of its list
+    // clicked (a pick) until one of them ends it, as a user fills a window
+    // in (a check box first, then 印刷).
+    queueModal([this](QDialog& shown) {
+        bool ended = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(&shown, &QDialog::finished, &shown, [&ended] { ended = true; });
+        for (int step = 0; step < StepsTried && !ended; ++step) {
+            const QList<QAbstractButton*> buttons = shown.findChildren<QAbstractButton*>();
+            const QList<ui::Grid*> lists = shown.findChildren<ui::Grid*>();
+            const int way = choose(ModalWays);
+            if (way == Leave) {
+                break;
+            } else if (way == ClickRow) {
+                // The first column marks a row in the pickers that print.
+                const int row = choose(RowsTried);
+                const int column = choose(2);
+                if (!lists.isEmpty() && lists.front()->hasDataRows()) {
+                    ui::Grid& list = *lists.front();
+                    Q_EMIT list.cellClicked(
+                        list.fixedRows() + row % (list.rows() - list.fixedRows()), column);
+                }
+            } else {
+                const int button = choose(std::max<int>(1, int(buttons.size())));
+                if (button < buttons.size() && buttons[button]->isEnabled())
+                    buttons[button]->click();
+            }
         }
-        if (way == ClickRow && !lists.isEmpty() && lists.front()->hasDataRows()) {
-            ui::Grid& list = *lists.front();
-            const int dataRow = list.fixedRows() + row % (list.rows() - list.fixedRows());
-            Q_EMIT list.cellClicked(dataRow, 1);
+        QObject::disconnect(watch);
+        if (ended)
             return shown.result();
-        }
         shown.reject();
         return static_cast<int>(QDialog::Rejected);
     });

@@ -1,6 +1,7 @@
 #include "SequenceOffice.h"
 
 #include "genoffice/GenerateOffice.h"
+#include "startup/core/DataFolder.h"
 #include "startup/core/OpenDatabase.h"
 #include "startup/core/SeedMasters.h"
 #include "startup/core/SettingsLoader.h"
@@ -28,6 +29,8 @@ QString copiedOffice(const QTemporaryDir& root) {
         throw std::runtime_error("no folder for the office copy");
     genoffice::testing::generatedOffice(Clients, Years, OfficeSeed)
         .db->backupTo(QDir(folder).filePath(u"Zurizu.MDB"_s));
+    // The print templates and help pages the office is given.
+    copyMissingShippedFiles(folder);
     return folder;
 }
 

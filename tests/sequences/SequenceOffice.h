@@ -29,6 +29,7 @@ public:
     Session& session() { return m_session; }
     RandomAnswers& answers() { return m_answers; }
     ui::WindowRegistry& windows() { return m_windows; }
+    fixtures::TestOutput& output() { return m_output; }
 
 private:
     QTemporaryDir m_root;

@@ -1,5 +1,6 @@
 #include "SequenceRun.h"
 
+#include "PrintedDocumentCheck.h"
 #include "SequenceChecks.h"
 #include "SequenceOffice.h"
 
@@ -58,6 +59,14 @@ void closeWindow(QPointer<QWidget>& window) {
     settle();
 }
 
+QStringList documentsSince(const fixtures::TestOutput& output, std::size_t from) {
+    QStringList texts;
+    const auto& documents = output.documents.documents;
+    for (std::size_t i = from; i < documents.size(); ++i)
+        texts << QString::fromUtf8(documents[i].pdf);
+    return texts;
+}
+
 std::vector<QWidget*> openOnes(const std::vector<QPointer<QWidget>>& windows) {
     std::vector<QWidget*> open;
     for (const QPointer<QWidget>& window : windows)
@@ -98,6 +107,7 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
             answers.takeDrawn(); // the drawing of the action is not an answer
         }
         const BeforeAction before = beforeAction(office.session(), answers, openOnes(windows));
+        const std::size_t documentsBefore = office.output().documents.documents.size();
         try {
             if (action.kind == ActionKind::Reopen) {
                 closeWindow(window);
@@ -116,8 +126,13 @@ RunResult run(const QString& windowClass, std::uint64_t seed, const std::vector<
         action.answers = answers.takeDrawn();
         action.told = failuresToldSince(answers, before.calls);
         result.actions.push_back(action);
-        const CheckFault fault =
-            checkAfterAction(office.session(), answers, before, openOnes(windows));
+        CheckFault fault = checkAfterAction(office.session(), answers, before, openOnes(windows));
+        if (fault.check.isEmpty()) {
+            const QString printed = printedDocumentFault(
+                office.session().db(), documentsSince(office.output(), documentsBefore));
+            if (!printed.isEmpty())
+                fault = {u"printed document"_s, printed};
+        }
         if (!fault.check.isEmpty()) {
             result.check = fault.check;
             result.fault = fault.detail;
