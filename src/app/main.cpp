@@ -3,6 +3,7 @@
 #include "output/ui/ProgramOutput.h"
 #include "platform/os/QtKeyboardState.h"
 #include "platform/os/QtScreenMetrics.h"
+#include "platform/sheet/SheetEngine.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ui/ProgramLook.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
         mainWindow->show();
         mainWindow->pDisp = 0;
         mainWindow->LoadNewDoc();
+        // The office starts while the user works, so the first document
+        // after login does not wait for it.
+        output.context().engine.startEarly();
         QObject::connect(&application, &QApplication::lastWindowClosed, &application,
                          &QApplication::quit);
     };

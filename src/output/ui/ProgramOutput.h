@@ -1,8 +1,9 @@
 // The output context of the running program: one LibreOffice engine for the
 // whole run, the machine's printers through CUPS, and documents shown in the
 // preview window or printed. Nothing starts when this is made: the office
-// starts with the first document, is started afresh when it has died, and
-// ends when this object goes, which main() lets happen after every window.
+// is launched early once the user has logged in (or with the first
+// document), is started afresh when it has died, and ends when this object
+// goes, which main() lets happen after every window.
 // Tests may hand in another engine and printers and keep the rest.
 #pragma once
 

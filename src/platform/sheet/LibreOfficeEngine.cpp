@@ -92,6 +92,10 @@ std::unique_ptr<Sheet> LibreOfficeEngine::newWorkbook() {
     return std::make_unique<LibreOfficeSheet>(*m_session, document);
 }
 
+void LibreOfficeEngine::startEarly() {
+    m_session->launchEarly();
+}
+
 pid_t LibreOfficeEngine::processId() const {
     return m_session->processId();
 }

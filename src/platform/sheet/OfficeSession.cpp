@@ -121,7 +121,18 @@ bool OfficeSession::answers() {
     return false;
 }
 
-void OfficeSession::start() {
+void OfficeSession::launchEarly() {
+    if (m_process)
+        return;
+    try {
+        prepareLaunch();
+        launchProcess();
+    } catch (const SheetError&) {
+        discard();
+    }
+}
+
+void OfficeSession::prepareLaunch() {
     discard();
     m_workFolder = std::make_unique<QTemporaryDir>();
     if (!m_workFolder->isValid())
@@ -129,6 +140,14 @@ void OfficeSession::start() {
     m_pipeName = u"kadrelo-%1-%2-%3"_s.arg(getpid())
                      .arg(++m_launches)
                      .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+}
+
+void OfficeSession::start() {
+    // An office launched early and not connected yet is waited for, not
+    // launched again.
+    const bool launched = m_process && !m_desktop.is() && !m_process->exitCode();
+    if (!launched)
+        prepareLaunch();
     const auto deadline = std::chrono::steady_clock::now() + m_options.startTimeout;
     auto timedOut = [&] {
         discard();
@@ -136,7 +155,8 @@ void OfficeSession::start() {
                           u" 秒以内に起動しませんでした。"_s);
     };
     for (int launch = 1;; ++launch) {
-        launchProcess();
+        if (launch > 1 || !launched)
+            launchProcess();
         for (;;) {
             if (const auto code = m_process->exitCode()) {
                 if (std::chrono::steady_clock::now() >= deadline)

@@ -35,6 +35,10 @@ public:
     OfficeSession(const OfficeSession&) = delete;
     OfficeSession& operator=(const OfficeSession&) = delete;
 
+    // Launches the office without waiting for it to listen; the first
+    // desktop() connects to it. Never throws: a failed launch is left to
+    // desktop(), which starts the office afresh.
+    void launchEarly();
     // A desktop of a running, answering office; starts or restarts it.
     css::uno::Reference<css::frame::XDesktop2> desktop();
     // Runs work under the time limit; step names it in an error.
@@ -45,6 +49,8 @@ private:
     void bootstrapLocal();
     bool answers();
     void start();
+    // A new work folder and pipe name for the next office.
+    void prepareLaunch();
     void launchProcess();
     // False while the office does not listen yet; the watchdog ends it when
     // it does not answer within the limit.

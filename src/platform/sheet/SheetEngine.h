@@ -24,6 +24,10 @@ public:
     // sheet must be destroyed before the engine. Throws SheetError when the
     // engine cannot start or make the workbook.
     virtual std::unique_ptr<Sheet> newWorkbook() = 0;
+    // Starts the engine's program without waiting for it, so the first
+    // document finds it running; a start that fails is met again, and told,
+    // by the first document. Nothing for an engine that needs no start.
+    virtual void startEarly() {}
 };
 
 } // namespace kadrelo::sheet

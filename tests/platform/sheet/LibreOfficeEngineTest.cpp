@@ -15,6 +15,8 @@
 
 #include <signal.h>
 
+#include <cerrno>
+
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +144,34 @@ TEST_F(LibreOfficeEngineTest, FailuresToStartOrOpenAreReported) {
     EXPECT_THROW(engine.openTemplate(path(u"broken.xls"_s)), SheetError);
     // The office is still there for the next document.
     EXPECT_NO_THROW(engine.openTemplate(path(u"blank.fods"_s)));
+}
+
+// Started early, the office is running before the first document comes
+// (a fresh profile makes it start itself once more), serves it, and ends
+// with the engine; an office that cannot be started early is told by the
+// first document.
+TEST_F(LibreOfficeEngineTest, AnOfficeStartedEarlyServesTheFirstDocument) {
+    pid_t early = 0;
+    {
+        LibreOfficeEngine engine;
+        engine.startEarly();
+        early = engine.processId();
+        EXPECT_GT(early, 0);
+        engine.startEarly(); // a second call starts nothing more
+        EXPECT_EQ(engine.processId(), early);
+        auto sheet = engine.openTemplate(path(u"blank.fods"_s));
+        sheet->setCell(u"A1"_s, u"3"_s);
+        EXPECT_DOUBLE_EQ(sheet->cell(u"A1"_s).number, 3);
+        early = engine.processId();
+    }
+    // Gone with the engine (a zombie is reaped by its parent: ours).
+    EXPECT_TRUE(::kill(early, 0) != 0 || errno == ESRCH);
+
+    auto options = LibreOfficeEngine::defaultOptions();
+    options.programFolder = path(u"no-office"_s);
+    LibreOfficeEngine missing(options);
+    EXPECT_NO_THROW(missing.startEarly());
+    EXPECT_THROW(missing.openTemplate(path(u"blank.fods"_s)), SheetError);
 }
 
 } // namespace
