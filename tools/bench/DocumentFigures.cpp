@@ -1,7 +1,7 @@
 // Documents to PDF through the program's own writers: an invoice of one
 // line and one of the line with the most detail rows, filled by the
-// invoice writer in the run's LibreOffice (its first document, which
-// starts the office, reported apart), and an address-label run of about
+// invoice writer in the run's LibreOffice (its first document, 10 s after
+// the office was started as at login, reported apart), and an address-label run of about
 // 1 000 clients drawn by the label run on a printer's page target. The
 // documents are previewed and closed unprinted, so nothing is marked
 // issued. Skipped under --quick; the invoices are skipped, with the
@@ -19,7 +19,9 @@
 #include "platform/print/PrinterTarget.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <utility>
 
@@ -93,8 +95,17 @@ void invoiceFigures(BenchRun& run) {
     const db::Database& db = run.session().db();
     const std::optional<PickedLine> single = bareCommissionLine(db);
     const std::optional<PickedLine> detailed = busiestLine(db, commission::LineKind::Commission);
-    const QString first = run.output().engine.processId() == 0
-                              ? u"invoice, first document: LibreOffice starting"_s
+    // As the program does at login: the office starts early while the user
+    // works, here 10 s, before the first invoice.
+    const bool starting = run.output().engine.processId() == 0;
+    if (starting) {
+        run.output().engine.startEarly();
+        QEventLoop working;
+        QTimer::singleShot(std::chrono::seconds(10), &working, &QEventLoop::quit);
+        working.exec();
+    }
+    const QString first = starting
+                              ? u"invoice, first document 10 s after login (office started then)"_s
                               : u"invoice, first document (LibreOffice running already)"_s;
     const QString oneLine = u"invoice of one line without rows, warm"_s;
     const QString manyRows = u"invoice of the line with the most detail rows, warm"_s;

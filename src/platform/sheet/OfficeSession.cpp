@@ -32,6 +32,7 @@ constexpr int RestartExitCode = 81;
 constexpr int MaxLaunches = 3;
 constexpr auto ConnectPause = 50ms;
 constexpr auto StopWait = 5s;
+constexpr auto EarlyWatchPause = 200ms;
 
 QString seconds(std::chrono::milliseconds time) {
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(time).count());
@@ -129,7 +130,28 @@ void OfficeSession::launchEarly() {
         launchProcess();
     } catch (const SheetError&) {
         discard();
+        return;
     }
+    // A fresh profile makes the office end and ask to be started again; it
+    // is, at once, while the user works.
+    m_earlyWatch = std::make_unique<QTimer>();
+    m_earlyWatch->setInterval(EarlyWatchPause);
+    QObject::connect(m_earlyWatch.get(), &QTimer::timeout, [this, restarts = 1]() mutable {
+        const std::optional<int> code = m_process ? m_process->exitCode() : std::nullopt;
+        if (!code)
+            return;
+        if (*code == RestartExitCode && restarts < MaxLaunches) {
+            try {
+                ++restarts;
+                launchProcess();
+                return;
+            } catch (const SheetError&) {
+                // Left to the first document, which starts afresh.
+            }
+        }
+        m_earlyWatch->stop();
+    });
+    m_earlyWatch->start();
 }
 
 void OfficeSession::prepareLaunch() {
@@ -143,9 +165,13 @@ void OfficeSession::prepareLaunch() {
 }
 
 void OfficeSession::start() {
-    // An office launched early and not connected yet is waited for, not
-    // launched again.
-    const bool launched = m_process && !m_desktop.is() && !m_process->exitCode();
+    m_earlyWatch.reset();
+    // An office launched early and not connected yet is waited for in its
+    // own folder (started again there when it asked to be), not launched
+    // afresh.
+    const std::optional<int> earlyCode = m_process ? m_process->exitCode() : std::nullopt;
+    const bool launched = m_process && !m_desktop.is() && m_workFolder &&
+                          (!earlyCode || *earlyCode == RestartExitCode);
     if (!launched)
         prepareLaunch();
     const auto deadline = std::chrono::steady_clock::now() + m_options.startTimeout;
@@ -226,6 +252,7 @@ void OfficeSession::stop() {
 }
 
 void OfficeSession::discard() {
+    m_earlyWatch.reset();
     m_desktop.clear();
     m_remote.clear();
     m_process.reset();

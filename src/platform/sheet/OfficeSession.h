@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -71,6 +72,8 @@ private:
     css::uno::Reference<css::uno::XComponentContext> m_remote;
     css::uno::Reference<css::frame::XDesktop2> m_desktop;
     int m_launches = 0;
+    // Starts an office launched early again when it asks to be.
+    std::unique_ptr<QTimer> m_earlyWatch;
     CallWatchdog m_watchdog;
 };
 
