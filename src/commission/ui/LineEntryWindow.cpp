@@ -876,11 +876,9 @@ void LineEntryWindow::lineBoxFocused(int index) {
     // Back into a box refused for its letters: its text stands as typed.
     if (m_refocusingRefused)
         return;
-    // A proposed tax differing from the stored one is a change of the line
-    // like a typed one, so what the box shows is what the line keeps.
-    m_focusText = box.text();
     if (index == FeeTaxBox)
         proposeFeeTax();
+    m_focusText = box.text();
 }
 
 void LineEntryWindow::refocusRefused(QWidget& box) {
@@ -931,9 +929,8 @@ bool LineEntryWindow::amountsAreNumbers() {
     return true;
 }
 
-// An edit belongs to the line loaded, whatever the client box holds now.
 void LineEntryWindow::lineBoxLeft(int index) {
-    if (m_noRecord || !lineTakesEdits())
+    if (client() == 0 || m_noRecord || !lineTakesEdits())
         return;
     for (const auto& [amountBox, caption] : TypedAmountBoxes) {
         ui::ShiftJisLineEdit& box = *m_screen.uebox[amountBox];
