@@ -133,24 +133,30 @@ void OfficeSession::launchEarly() {
         return;
     }
     // A fresh profile makes the office end and ask to be started again; it
-    // is, at once, while the user works.
+    // is, at once, while the user works. The watch ends with the start
+    // time: an office still running then has started.
     m_earlyWatch = std::make_unique<QTimer>();
     m_earlyWatch->setInterval(EarlyWatchPause);
-    QObject::connect(m_earlyWatch.get(), &QTimer::timeout, [this, restarts = 1]() mutable {
-        const std::optional<int> code = m_process ? m_process->exitCode() : std::nullopt;
-        if (!code)
-            return;
-        if (*code == RestartExitCode && restarts < MaxLaunches) {
-            try {
-                ++restarts;
-                launchProcess();
+    const auto watchEnds = std::chrono::steady_clock::now() + m_options.startTimeout;
+    QObject::connect(
+        m_earlyWatch.get(), &QTimer::timeout, [this, watchEnds, restarts = 1]() mutable {
+            const std::optional<int> code = m_process ? m_process->exitCode() : std::nullopt;
+            if (!code) {
+                if (std::chrono::steady_clock::now() >= watchEnds)
+                    m_earlyWatch->stop();
                 return;
-            } catch (const SheetError&) {
-                // Left to the first document, which starts afresh.
             }
-        }
-        m_earlyWatch->stop();
-    });
+            if (*code == RestartExitCode && restarts < MaxLaunches) {
+                try {
+                    ++restarts;
+                    launchProcess();
+                    return;
+                } catch (const SheetError&) {
+                    // Left to the first document, which starts afresh.
+                }
+            }
+            m_earlyWatch->stop();
+        });
     m_earlyWatch->start();
 }
 
