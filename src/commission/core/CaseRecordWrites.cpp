@@ -56,6 +56,17 @@ void storeLineBusiness(db::Database& db, LineKind kind, std::int32_t dno, std::i
     tx.commit();
 }
 
+void addStandardAdvances(db::Database& db, LineKind kind, std::int32_t dno, std::int16_t deda) {
+    const LineTraits& traits = traitsOf(kind);
+    db.execute(u"INSERT INTO %1 (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku) "
+               u"SELECT ?, ?, b.BCode, b.Code, b.Kubun, b.Eda, b.TatekaeCode, b.Namae, b.Gaku "
+               u"FROM BTatekae AS b INNER JOIN %2 AS l "
+               u"ON b.BCode = l.BCode AND b.Code = l.Code AND b.Kubun = l.Kubun "
+               u"WHERE l.Dno = ? AND l.DEda = ? ORDER BY b.Eda"_s.arg(traits.advanceTable,
+                                                                      traits.lineTable),
+               {dno, deda, dno, deda});
+}
+
 void PutGyomu(db::Database& db, std::int32_t dno, std::int32_t torCode, std::int32_t bcode,
               std::int32_t code, std::int16_t kubun, std::int16_t sikaku) {
     db::Transaction tx(db);

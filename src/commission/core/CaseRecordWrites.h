@@ -34,6 +34,8 @@ bool PutUkeNyukin(db::Database& db, std::int32_t dno, std::int32_t torCode, Curr
 void storeLineBusiness(db::Database& db, LineKind kind, std::int32_t dno, std::int16_t deda,
                        std::int32_t bcode, std::int32_t code, std::int16_t kubun,
                        std::int16_t sikaku);
+// Adds to a line the standard advances of the content it holds, as rows.
+void addStandardAdvances(db::Database& db, LineKind kind, std::int32_t dno, std::int16_t deda);
 
 // The business classification and qualification of the intake's
 // commission, then of its estimate; each is written when it exists.

@@ -1,5 +1,6 @@
 #include "commission/core/LineCreation.h"
 
+#include "commission/core/CaseRecordWrites.h"
 #include "commission/core/LineRecompute.h"
 #include "startup/core/Catalog.h"
 #include "startup/core/EmptyValues.h"
@@ -136,7 +137,7 @@ bool LineCreator::buildFromIntake(std::int32_t torCode, std::int32_t udno, std::
     if (added == 0)
         return false;
     clearRows(udno, line);
-    addDefaultAdvances(udno, line);
+    addStandardAdvances(m_session.db(), m_traits.kind, udno, line);
     return true;
 }
 
@@ -149,17 +150,6 @@ void LineCreator::copyIntakeRenewal(std::int32_t udno, std::int16_t line) {
         u"AND EXISTS (SELECT 1 FROM Uketuke WHERE Dno = ? AND Eda = ?)"_s.arg(m_traits.lineTable,
                                                                               columns),
         {udno, line, udno, line, udno, line});
-}
-
-void LineCreator::addDefaultAdvances(std::int32_t dno, std::int16_t line) {
-    m_session.db().execute(
-        u"INSERT INTO %1 (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku) "
-        u"SELECT ?, ?, b.BCode, b.Code, b.Kubun, b.Eda, b.TatekaeCode, b.Namae, b.Gaku "
-        u"FROM BTatekae AS b INNER JOIN %2 AS l "
-        u"ON b.BCode = l.BCode AND b.Code = l.Code AND b.Kubun = l.Kubun "
-        u"WHERE l.Dno = ? AND l.DEda = ? ORDER BY b.Eda"_s.arg(m_traits.advanceTable,
-                                                               m_traits.lineTable),
-        {dno, line, dno, line});
 }
 
 void LineCreator::clearRows(std::int32_t dno, std::int16_t line) {

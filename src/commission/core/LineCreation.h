@@ -58,7 +58,6 @@ private:
     void copyFromTwin(std::int32_t udno, std::int16_t line, QDate date, DnoDEda twin);
     bool buildFromIntake(std::int32_t torCode, std::int32_t udno, std::int16_t line, QDate date);
     void copyIntakeRenewal(std::int32_t udno, std::int16_t line);
-    void addDefaultAdvances(std::int32_t dno, std::int16_t line);
     void clearRows(std::int32_t dno, std::int16_t line);
 
     Session& m_session;

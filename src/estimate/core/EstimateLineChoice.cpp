@@ -27,12 +27,8 @@ void storeLineChoice(db::Database& db, std::int32_t dno, std::int16_t deda,
                                   choice.code, choice.kubun, choice.sikaku);
     // The advances the new content proposed become the line's rows, so its
     // stored advance total is the sum of rows it prints.
-    if (otherContent && noAdvanceRows) {
-        db.execute(u"INSERT INTO MTatekae (Dno, DEda, BCode, Code, Kubun, Eda, TatekaeCode, Namae, "
-                   u"Gaku) SELECT ?, ?, BCode, Code, Kubun, Eda, TatekaeCode, Namae, Gaku "
-                   u"FROM BTatekae WHERE BCode = ? AND Code = ? AND Kubun = ? ORDER BY Eda"_s,
-                   {dno, deda, choice.bcode, choice.code, choice.kubun});
-    }
+    if (otherContent && noAdvanceRows)
+        commission::addStandardAdvances(db, commission::LineKind::Estimate, dno, deda);
     tx.commit();
 }
 
