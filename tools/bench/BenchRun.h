@@ -82,8 +82,12 @@ public:
         const int n = first.elapsed() > SlowCallMs ? std::min(runs(), SlowCallRuns) : runs();
         figure.oursMs = timeWarm(n, program);
         figure.bareMs = time(n, [&] { replay(queries); });
+        keepPlans(figure, queries);
         return figure;
     }
+
+    // Where the query plans of compared figures go; none: not kept.
+    void keepPlansIn(QString* plans) { m_plans = plans; }
 
     void add(Figure figure) { m_figures.push_back(std::move(figure)); }
     const std::vector<Figure>& figures() const { return m_figures; }
@@ -91,6 +95,8 @@ public:
 private:
     static constexpr qint64 SlowCallMs = 1000;
     static constexpr int SlowCallRuns = 3;
+
+    void keepPlans(const Figure& figure, const RecordedQueries& queries);
 
     template <class F>
     std::vector<double> timeWarm(int runs, F& f) {
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<WindowOpener> m_opener;
     std::unique_ptr<AppContext> m_app;
     std::vector<Figure> m_figures;
+    QString* m_plans = nullptr;
 };
 
 // The figures of each group; each adds its lines to the run.

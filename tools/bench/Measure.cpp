@@ -42,12 +42,15 @@ QString officeSummary(const db::Database& db) {
 
 } // namespace
 
-OfficeFigures measureOffice(const QString& folder, bool quick) {
-    BenchRun run(folder, quick);
+OfficeFigures measureOffice(const QString& folder, const MeasureOptions& options) {
+    BenchRun run(folder, options.quick);
+    run.keepPlansIn(options.plans);
     OfficeFigures office;
     office.label = QDir(folder).dirName();
     office.summary = officeSummary(run.session().db());
     for (const Group& group : Groups) {
+        if (!options.groups.isEmpty() && !options.groups.contains(QString::fromUtf16(group.name)))
+            continue;
         try {
             group.measure(run);
         } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "bench/BenchRun.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,9 +17,17 @@ struct OfficeFigures {
     bool failed = false; // a group of figures stopped with an error (noted)
 };
 
+struct MeasureOptions {
+    bool quick = false;
+    // The groups measured by name; empty: every group.
+    QStringList groups;
+    // Where the query plans of compared figures go; none: not kept.
+    QString* plans = nullptr;
+};
+
 // Opens the office at `folder` (a copy: the postal figure replaces its
-// dictionary) and measures every group. A group that fails is noted as a
+// dictionary) and measures the groups. A group that fails is noted as a
 // figure and the others still run. Needs the QApplication.
-OfficeFigures measureOffice(const QString& folder, bool quick);
+OfficeFigures measureOffice(const QString& folder, const MeasureOptions& options);
 
 } // namespace kadrelo::bench

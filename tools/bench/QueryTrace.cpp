@@ -4,7 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace kadrelo::bench {
 
@@ -63,6 +67,26 @@ RecordedQueries QueryTrace::record(const std::function<void()>& f) {
     }
     recording = nullptr;
     return queries;
+}
+
+QString queryPlans(const RecordedQueries& queries) {
+    // A figure can issue a statement per row; the first few show its plans.
+    constexpr std::size_t Shown = 4;
+    QString text;
+    for (std::size_t i = 0; i < std::min(queries.size(), Shown); ++i) {
+        const QString sql = QString::fromUtf8(queries[i].sql);
+        text += sql + u'\n';
+        db::Statement plan(queries[i].connection, u"EXPLAIN QUERY PLAN "_s + sql, {});
+        std::map<qint64, int> depth;
+        while (plan.step()) {
+            const int level = depth[plan.column(1).toLong()] + 1;
+            depth[plan.column(0).toLong()] = level;
+            text += QString(level * 2, u' ') + plan.column(3).toText() + u'\n';
+        }
+    }
+    if (queries.size() > Shown)
+        text += u"... and %1 statements more\n"_s.arg(queries.size() - Shown);
+    return text;
 }
 
 qint64 replay(const RecordedQueries& queries) {

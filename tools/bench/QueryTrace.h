@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Calls f once and returns the statements it issued.
     RecordedQueries record(const std::function<void()>& f);
 };
+
+// The query plan SQLite gives each of the first statements, under its text,
+// as EXPLAIN QUERY PLAN shows it; a count of the statements left out.
+QString queryPlans(const RecordedQueries& queries);
 
 // Prepares and steps each recorded statement; returns the rows stepped
 // through. Throws db::DbError when one fails.

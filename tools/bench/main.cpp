@@ -1,9 +1,12 @@
-// kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md]: the speed
+// kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md] [--only GROUP]...
+// [--plans FILE]: the speed
 // figures of the program on generated offices (made by kadrelo-genoffice;
 // give copies, the postal figure rewrites their dictionary). The last
 // office is measured in full; those before it show how each figure grows.
 // Prints one Markdown table with the machine it ran on and, with --readme,
-// puts it between the markers of the README's Performance section.
+// puts it between the markers of the README's Performance section. --only
+// measures the named groups alone; --plans writes the query plans of the
+// figures measured beside their bare queries.
 #include "bench/FigureTable.h"
 #include "bench/Machine.h"
 #include "bench/Measure.h"
@@ -26,17 +29,22 @@ namespace {
 
 struct Arguments {
     QStringList offices;
-    bool quick = false;
+    MeasureOptions measure;
     QString readme;
+    QString plans;
 };
 
 bool parse(const QStringList& arguments, Arguments& parsed) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--quick"_s)
-            parsed.quick = true;
+            parsed.measure.quick = true;
         else if (argument == u"--readme"_s && i + 1 < arguments.size())
             parsed.readme = arguments[++i];
+        else if (argument == u"--only"_s && i + 1 < arguments.size())
+            parsed.measure.groups << arguments[++i];
+        else if (argument == u"--plans"_s && i + 1 < arguments.size())
+            parsed.plans = arguments[++i];
         else if (argument.startsWith(u"--"_s))
             return false;
         else
@@ -76,15 +84,20 @@ int main(int argc, char* argv[]) {
     Arguments arguments;
     if (!parse(QCoreApplication::arguments(), arguments)) {
         std::fprintf(stderr,
-                     "usage: kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md]\n");
+                     "usage: kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md]"
+                     " [--only GROUP]... [--plans FILE]\n");
         return 2;
     }
     std::vector<OfficeFigures> offices;
     bool failed = false;
+    QString plans;
+    if (!arguments.plans.isEmpty())
+        arguments.measure.plans = &plans;
     try {
         for (const QString& folder : arguments.offices) {
             std::fprintf(stderr, "kadrelo-bench: measuring %s\n", qPrintable(folder));
-            offices.push_back(measureOffice(folder, arguments.quick));
+            plans += u"# "_s + QDir(folder).dirName() + u"\n\n"_s;
+            offices.push_back(measureOffice(folder, arguments.measure));
             failed = failed || offices.back().failed;
         }
     } catch (const std::exception& error) {
@@ -92,11 +105,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString quickNote =
-        arguments.quick ? u" A quick run: two runs a figure, nothing through LibreOffice."_s
+        arguments.measure.quick ? u" A quick run: two runs a figure, nothing through LibreOffice."_s
                         : QString();
     const QString table =
         machineLine(QDate::currentDate()) + quickNote + u"\n\n"_s + figureTable(offices);
     std::fputs(table.toUtf8().constData(), stdout);
+    if (!arguments.plans.isEmpty()) {
+        QFile file(arguments.plans);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) ||
+            file.write(plans.toUtf8()) < 0) {
+            std::fprintf(stderr, "kadrelo-bench: cannot write %s\n", qPrintable(arguments.plans));
+            return 1;
+        }
+    }
     if (!arguments.readme.isEmpty() && !writeReadme(arguments.readme, table)) {
         std::fprintf(stderr, "kadrelo-bench: cannot put the table into %s (markers missing?)\n",
                      qPrintable(arguments.readme));

@@ -336,25 +336,27 @@ QStringList scratchTableStatements() {
 }
 
 const std::vector<IndexDef>& indexes() {
-    // The lists and date windows search cases by client, date and back-link;
-    // the intake list reads its first estimate, commission and slip by the
-    // back-link and line; the paid-to-date of a billed line is summed from
-    // an index alone, as the unpaid list does for every billed line.
+    // Each list reads its rows in an index's order where one can give it:
+    // the case ledger by date, business and client (all lines, or one
+    // client's), the client list by reading. The intake list reads the first estimate, commission
+    // and slip of a line by the back-link, line and number; the paid-to-date
+    // of a billed line is summed from an index alone.
     static const std::vector<IndexDef> all = [] {
         static const char16_t* const columns[][2] = {
             {u"Tor", u"Kana, Code"},
+            {u"Tor", u"Kana COLLATE KANA_READING, Code"},
             {u"Zip", u"Yubin"},
             {u"Uketuke", u"TorCode"},
             {u"Uketuke", u"Hizuke, Dno, Eda"},
             {u"Mitumori", u"TorCode"},
             {u"Mitumori", u"Hizuke"},
             {u"Mitumori", u"UDno, UEda"},
-            {u"Mitumori", u"UDno, DEda"},
+            {u"Mitumori", u"UDno, DEda, Dno"},
             {u"Mitumori", u"JDno, JEda"},
-            {u"Jutaku", u"TorCode"},
-            {u"Jutaku", u"Hizuke"},
+            {u"Jutaku", u"TorCode, Hizuke, BCode, Code, Kubun, Dno, DEda"},
+            {u"Jutaku", u"Hizuke, BCode, Code, Kubun, TorCode, Dno, DEda"},
             {u"Jutaku", u"UDno, UEda"},
-            {u"Jutaku", u"UDno, DEda"},
+            {u"Jutaku", u"UDno, DEda, Dno"},
             {u"Jutaku", u"MDno, MEda"},
             {u"Jutaku", u"SeikyuHizuke"},
             {u"Jutaku", u"SinseiHizuke"},
@@ -364,12 +366,15 @@ const std::vector<IndexDef>& indexes() {
             {u"Dny", u"TorCode"},
             {u"Dny", u"Hizuke"},
             {u"Dny", u"UDno, DEda, Hizuke"},
+            {u"Dny", u"UDno, DEda, Dno, Eda"},
             {u"Dny", u"UDno, TorCode, DelF, Gaku"},
         };
         std::vector<IndexDef> defs;
         for (const auto& [table, fields] : columns) {
             IndexDef def{{}, QString::fromUtf16(table), QString::fromUtf16(fields)};
-            def.name = u"ix_"_s + def.table + u'_' + def.columns;
+            QString nameColumns = def.columns;
+            nameColumns.replace(u" COLLATE KANA_READING"_s, u"Reading"_s);
+            def.name = u"ix_"_s + def.table + u'_' + nameColumns;
             def.name.remove(u' ').replace(u',', u'_');
             defs.push_back(def);
         }
@@ -379,7 +384,8 @@ const std::vector<IndexDef>& indexes() {
 }
 
 QStringList retiredIndexNames() {
-    return {u"ix_Uketuke_Hizuke"_s, u"ix_Dny_UDno_DEda"_s};
+    return {u"ix_Uketuke_Hizuke"_s,         u"ix_Dny_UDno_DEda"_s,   u"ix_Mitumori_UDno_DEda"_s,
+            u"ix_Jutaku_UDno_DEda"_s,       u"ix_Jutaku_TorCode"_s, u"ix_Jutaku_Hizuke"_s};
 }
 
 QStringList indexStatements() {

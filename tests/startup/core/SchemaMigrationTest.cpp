@@ -77,10 +77,16 @@ TEST(SchemaMigrationTest, AnOlderFileGetsTheListIndexesAndLosesTheOnesTheyReplac
     fixtures::TempDataFolder folder;
     folder.db().executeScript(
         u"DROP INDEX ix_Uketuke_Hizuke_Dno_Eda; DROP INDEX ix_Dny_UDno_DEda_Hizuke;"
-        u"DROP INDEX ix_Jutaku_UDno_DEda; DROP INDEX ix_Mitumori_UDno_DEda;"
-        u"DROP INDEX ix_Dny_UDno_TorCode_DelF_Gaku;"
+        u"DROP INDEX ix_Jutaku_UDno_DEda_Dno; DROP INDEX ix_Mitumori_UDno_DEda_Dno;"
+        u"DROP INDEX ix_Dny_UDno_TorCode_DelF_Gaku; DROP INDEX ix_Tor_KanaReading_Code;"
+        u"DROP INDEX ix_Jutaku_TorCode_Hizuke_BCode_Code_Kubun_Dno_DEda;"
+        u"DROP INDEX ix_Jutaku_Hizuke_BCode_Code_Kubun_TorCode_Dno_DEda;"
         u"CREATE INDEX ix_Uketuke_Hizuke ON Uketuke (Hizuke);"
-        u"CREATE INDEX ix_Dny_UDno_DEda ON Dny (UDno, DEda);"_s);
+        u"CREATE INDEX ix_Dny_UDno_DEda ON Dny (UDno, DEda);"
+        u"CREATE INDEX ix_Jutaku_UDno_DEda ON Jutaku (UDno, DEda);"
+        u"CREATE INDEX ix_Jutaku_TorCode ON Jutaku (TorCode);"
+        u"CREATE INDEX ix_Jutaku_Hizuke ON Jutaku (Hizuke);"
+        u"CREATE INDEX ix_Mitumori_UDno_DEda ON Mitumori (UDno, DEda);"_s);
 
     const OpenedDatabase opened = OpenDB(folder.path());
 
@@ -90,23 +96,46 @@ TEST(SchemaMigrationTest, AnOlderFileGetsTheListIndexesAndLosesTheOnesTheyReplac
     } cases[] = {
         {u"Uketuke"_s, {u"ix_Uketuke_Hizuke_Dno_Eda"_s, u"ix_Uketuke_TorCode"_s}},
         {u"Dny"_s,
-         {u"ix_Dny_Hizuke"_s, u"ix_Dny_TorCode"_s, u"ix_Dny_UDno_DEda_Hizuke"_s,
-          u"ix_Dny_UDno_TorCode_DelF_Gaku"_s}},
+         {u"ix_Dny_Hizuke"_s, u"ix_Dny_TorCode"_s, u"ix_Dny_UDno_DEda_Dno_Eda"_s,
+          u"ix_Dny_UDno_DEda_Hizuke"_s, u"ix_Dny_UDno_TorCode_DelF_Gaku"_s}},
         {u"Jutaku"_s,
-         {u"ix_Jutaku_EKosinYoteiBi"_s, u"ix_Jutaku_Hizuke"_s, u"ix_Jutaku_KosinHizuke"_s,
-          u"ix_Jutaku_MDno_MEda"_s, u"ix_Jutaku_NinkaHizuke"_s, u"ix_Jutaku_SeikyuHizuke"_s,
-          u"ix_Jutaku_SinseiHizuke"_s, u"ix_Jutaku_TorCode"_s, u"ix_Jutaku_UDno_DEda"_s,
+         {u"ix_Jutaku_EKosinYoteiBi"_s, u"ix_Jutaku_Hizuke_BCode_Code_Kubun_TorCode_Dno_DEda"_s,
+          u"ix_Jutaku_KosinHizuke"_s, u"ix_Jutaku_MDno_MEda"_s, u"ix_Jutaku_NinkaHizuke"_s,
+          u"ix_Jutaku_SeikyuHizuke"_s, u"ix_Jutaku_SinseiHizuke"_s,
+          u"ix_Jutaku_TorCode_Hizuke_BCode_Code_Kubun_Dno_DEda"_s, u"ix_Jutaku_UDno_DEda_Dno"_s,
           u"ix_Jutaku_UDno_UEda"_s}},
         {u"Mitumori"_s,
          {u"ix_Mitumori_Hizuke"_s, u"ix_Mitumori_JDno_JEda"_s, u"ix_Mitumori_TorCode"_s,
-          u"ix_Mitumori_UDno_DEda"_s, u"ix_Mitumori_UDno_UEda"_s}},
+          u"ix_Mitumori_UDno_DEda_Dno"_s, u"ix_Mitumori_UDno_UEda"_s}},
+        {u"Tor"_s, {u"ix_Tor_KanaReading_Code"_s, u"ix_Tor_Kana_Code"_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(indexesOf(*opened.db, c.table), c.indexes) << c.table.toStdString();
-    // The intake list's month condition is served by the new index.
-    db::Recordset plan = opened.db->query(
-        u"EXPLAIN QUERY PLAN SELECT Dno FROM Uketuke WHERE Hizuke >= '2015-04-01'"_s);
-    EXPECT_TRUE(plan.field(u"detail").toText().contains(u"ix_Uketuke_Hizuke_Dno_Eda"_s));
+    // The lists read their rows in the new indexes' order, no sort after.
+    const struct {
+        QString query;
+        QString index;
+    } plans[] = {
+        {u"SELECT Dno FROM Uketuke WHERE Hizuke >= '2015-04-01'"_s, u"ix_Uketuke_Hizuke_Dno_Eda"_s},
+        {u"SELECT Dno FROM Jutaku WHERE Dno > 0"
+         u" ORDER BY Hizuke, BCode, Code, Kubun, TorCode, Dno, DEda"_s,
+         u"ix_Jutaku_Hizuke_BCode_Code_Kubun_TorCode_Dno_DEda"_s},
+        {u"SELECT Dno FROM Jutaku WHERE TorCode = 5"
+         u" ORDER BY Hizuke, BCode, Code, Kubun, TorCode, Dno, DEda"_s,
+         u"ix_Jutaku_TorCode_Hizuke_BCode_Code_Kubun_Dno_DEda"_s},
+        {u"SELECT Code FROM Tor WHERE Code > 0 ORDER BY Kana COLLATE KANA_READING, Code"_s,
+         u"ix_Tor_KanaReading_Code"_s},
+        {u"SELECT rowid FROM Dny WHERE UDno = 5 AND DEda = 1 ORDER BY Dno, Eda LIMIT 1"_s,
+         u"ix_Dny_UDno_DEda_Dno_Eda"_s},
+    };
+    for (const auto& p : plans) {
+        QString details;
+        for (db::Recordset plan = opened.db->query(u"EXPLAIN QUERY PLAN "_s + p.query); !plan.eof();
+             plan.moveNext())
+            details += plan.field(u"detail").toText() + u'\n';
+        EXPECT_TRUE(details.contains(p.index)) << details.toStdString();
+        EXPECT_FALSE(details.contains(u"TEMP B-TREE"_s)) << details.toStdString();
+    }
 }
 
 } // namespace

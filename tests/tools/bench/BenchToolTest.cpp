@@ -33,8 +33,13 @@ TEST(BenchToolTest, QuickRunOnTwoTinyOfficesGivesATableWithEveryFigure) {
     kadrelo::testing::widgetTestApp();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    std::vector<OfficeFigures> offices{measureOffice(tinyOffice(root, u"1y"_s, 1), true),
-                                       measureOffice(tinyOffice(root, u"3y"_s, 3), true)};
+    QString plans;
+    const MeasureOptions quick{true, {}, &plans};
+    std::vector<OfficeFigures> offices{measureOffice(tinyOffice(root, u"1y"_s, 1), quick),
+                                       measureOffice(tinyOffice(root, u"3y"_s, 3), quick)};
+    // Every figure beside a bare query shows the plans of its statements.
+    EXPECT_TRUE(plans.contains(u"## list windows: intake list window, no condition\nSELECT"_s));
+    EXPECT_TRUE(plans.contains(u"SCAN u USING INDEX ix_Uketuke_Hizuke_Dno_Eda"_s));
 
     for (const OfficeFigures& office : offices) {
         std::set<QString> groups;
