@@ -51,8 +51,8 @@ BenchRun::~BenchRun() {
 
 void BenchRun::keepPlans(const Figure& figure, const RecordedQueries& queries) {
     if (m_plans)
-        *m_plans += u"## "_s + figure.group + u": "_s + figure.what + u'\n' +
-                    queryPlans(queries) + u'\n';
+        *m_plans +=
+            u"## "_s + figure.group + u": "_s + figure.what + u'\n' + queryPlans(queries) + u'\n';
 }
 
 } // namespace kadrelo::bench

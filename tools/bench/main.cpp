@@ -83,9 +83,8 @@ int main(int argc, char* argv[]) {
 
     Arguments arguments;
     if (!parse(QCoreApplication::arguments(), arguments)) {
-        std::fprintf(stderr,
-                     "usage: kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md]"
-                     " [--only GROUP]... [--plans FILE]\n");
+        std::fprintf(stderr, "usage: kadrelo-bench OFFICE_FOLDER... [--quick] [--readme README.md]"
+                             " [--only GROUP]... [--plans FILE]\n");
         return 2;
     }
     std::vector<OfficeFigures> offices;
@@ -106,7 +105,7 @@ int main(int argc, char* argv[]) {
     }
     const QString quickNote =
         arguments.measure.quick ? u" A quick run: two runs a figure, nothing through LibreOffice."_s
-                        : QString();
+                                : QString();
     const QString table =
         machineLine(QDate::currentDate()) + quickNote + u"\n\n"_s + figureTable(offices);
     std::fputs(table.toUtf8().constData(), stdout);

@@ -24,7 +24,7 @@ Currency lineAmount(const db::Recordset& rs) {
 
 } // namespace
 
-ListRows caseLedgerRows(const db::Database& db, const CaseFilter& filter) {
+ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
     ListConditions conditions;
     conditions.add(u"j.Dno > 0"_s);
     addCaseConditions(conditions, u"j", filter);
@@ -40,35 +40,34 @@ ListRows caseLedgerRows(const db::Database& db, const CaseFilter& filter) {
         BusinessNameJoins(u"j") + conditions.where() +
         u" ORDER BY j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.Dno, j.DEda"_s;
 
-    db::Recordset rs = db.query(sql, conditions.params());
-    ListRows rows;
-    rows.texts.reserve(static_cast<std::size_t>(rs.recordCount()));
-    rows.dates.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        ListRow row(LedgerColumnCount);
-        row.set(LedgerDno, numberOrZero(rs.field(0)));
-        row.set(LedgerDEda, numberOrZero(rs.field(1)));
-        row.setDate(LedgerDate, rs.field(2).toDate());
-        row.set(LedgerBCode, numberOrZero(rs.field(3)));
-        row.set(LedgerCode, numberOrZero(rs.field(4)));
-        row.set(LedgerKubun, numberOrZero(rs.field(5)));
-        row.set(LedgerTorCode, numberOrZero(rs.field(6)));
-        const BusinessNames names = BusinessNamesOf(rs);
-        row.set(LedgerCategory, names.category);
-        row.set(LedgerContent, names.content);
-        row.set(LedgerCount, formatDisplay(rs.field(u"Suu").toLong(), u"###"));
-        row.set(LedgerTotal, formatDisplay(lineAmount(rs), u"#,###,##0"));
-        const ClientNameAddrTel client = TorNameAddrTelOf(rs);
-        row.set(LedgerClient, client.name);
-        row.set(LedgerAddress, client.address);
-        row.set(LedgerPhone, client.phone);
-        row.setDate(LedgerSinseiDate, rs.field(u"SinseiHizuke").toDate());
-        row.setDate(LedgerNinkaDate, rs.field(u"NinkaHizuke").toDate());
-        row.set(LedgerNinkaNo, NzStr(rs.field(u"NinkaNo")));
-        row.setDate(LedgerSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
-        row.appendTo(rows);
-    }
-    return rows;
+    return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
+                ListRow row(LedgerColumnCount);
+                row.set(LedgerDno, numberOrZero(rs.field(0)));
+                row.set(LedgerDEda, numberOrZero(rs.field(1)));
+                row.setDate(LedgerDate, rs.field(2).toDate());
+                row.set(LedgerBCode, numberOrZero(rs.field(3)));
+                row.set(LedgerCode, numberOrZero(rs.field(4)));
+                row.set(LedgerKubun, numberOrZero(rs.field(5)));
+                row.set(LedgerTorCode, numberOrZero(rs.field(6)));
+                const BusinessNames names = BusinessNamesOf(rs);
+                row.set(LedgerCategory, names.category);
+                row.set(LedgerContent, names.content);
+                row.set(LedgerCount, formatDisplay(rs.field(u"Suu").toLong(), u"###"));
+                row.set(LedgerTotal, formatDisplay(lineAmount(rs), u"#,###,##0"));
+                const ClientNameAddrTel client = TorNameAddrTelOf(rs);
+                row.set(LedgerClient, client.name);
+                row.set(LedgerAddress, client.address);
+                row.set(LedgerPhone, client.phone);
+                row.setDate(LedgerSinseiDate, rs.field(u"SinseiHizuke").toDate());
+                row.setDate(LedgerNinkaDate, rs.field(u"NinkaHizuke").toDate());
+                row.set(LedgerNinkaNo, NzStr(rs.field(u"NinkaNo")));
+                row.setDate(LedgerSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
+                row.appendTo(rows);
+            }};
+}
+
+ListRows caseLedgerRows(const db::Database& db, const CaseFilter& filter) {
+    return readAll(caseLedger(db, filter));
 }
 
 } // namespace kadrelo::lists

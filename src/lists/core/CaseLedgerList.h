@@ -6,6 +6,7 @@
 
 #include "lists/core/CaseFilter.h"
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include "platform/db/Database.h"
 
@@ -33,6 +34,7 @@ enum LedgerColumn {
     LedgerColumnCount
 };
 
+ListSource caseLedger(const db::Database& db, const CaseFilter& filter);
 ListRows caseLedgerRows(const db::Database& db, const CaseFilter& filter);
 
 } // namespace kadrelo::lists

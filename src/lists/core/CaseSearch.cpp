@@ -167,11 +167,10 @@ std::vector<SearchLine> searchLines(const db::Database& db, const SearchRun& run
 // The line's records fill the list's columns in their shared order.
 static_assert(ResultChakuDate - ResultMitDno + 1 == LineRecordColumnCount);
 
-ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
+ListSource searchResults(const db::Database& db, const SearchRun& run) {
     const std::optional<QString> lines = combination(run);
-    ListRows rows;
     if (!lines)
-        return rows;
+        return ListSource(ListRows());
     const QString sql =
         u"SELECT u.Dno, u.Eda, u.Hizuke, u.TorCode, "_s + TorDispNameColumns(u"t") + u", "_s +
         BusinessNameColumns() + lineRecordColumns() + u" FROM ("_s + *lines +
@@ -179,22 +178,25 @@ ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
         u" LEFT JOIN Tor AS t ON t.Code = u.TorCode"_s +
         BusinessNameJoins(u"u") + firstOfLine(u"Mitumori", u"m", u"Dno, DEda") +
         firstOfLine(u"Jutaku", u"j", u"Dno, DEda") + retainerSlipOfLine(u"d") + ResultOrder;
-    for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext()) {
-        ListRow row(ResultColumnCount);
-        if (!rs.field(0).isNull()) {
-            row.set(ResultDno, numberText(rs.field(0)));
-            row.set(ResultEda, numberText(rs.field(1)));
-            row.setDate(ResultDate, rs.field(2).toDate());
-            const BusinessNames names = BusinessNamesOf(rs);
-            row.set(ResultCategory, names.category);
-            row.set(ResultContent, names.content);
-            row.set(ResultTorCode, QString::number(rs.field(3).toLong()));
-            row.set(ResultClient, TorDispNameOf(rs));
-            setLineRecords(row, ResultMitDno, rs);
-        }
-        row.appendTo(rows);
-    }
-    return rows;
+    return {db, sql, {}, [](const db::Recordset& rs, ListRows& rows) {
+                ListRow row(ResultColumnCount);
+                if (!rs.field(0).isNull()) {
+                    row.set(ResultDno, numberText(rs.field(0)));
+                    row.set(ResultEda, numberText(rs.field(1)));
+                    row.setDate(ResultDate, rs.field(2).toDate());
+                    const BusinessNames names = BusinessNamesOf(rs);
+                    row.set(ResultCategory, names.category);
+                    row.set(ResultContent, names.content);
+                    row.set(ResultTorCode, QString::number(rs.field(3).toLong()));
+                    row.set(ResultClient, TorDispNameOf(rs));
+                    setLineRecords(row, ResultMitDno, rs);
+                }
+                row.appendTo(rows);
+            }};
+}
+
+ListRows searchResultRows(const db::Database& db, const SearchRun& run) {
+    return readAll(searchResults(db, run));
 }
 
 } // namespace kadrelo::lists

@@ -10,6 +10,7 @@
 
 #include "lists/core/ListConditions.h"
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include "platform/db/Database.h"
 
@@ -84,6 +85,7 @@ enum ResultColumn {
 
 // The result rows in the same order, read in one statement; a line whose
 // intake line is gone gives an empty row.
+ListSource searchResults(const db::Database& db, const SearchRun& run);
 ListRows searchResultRows(const db::Database& db, const SearchRun& run);
 
 } // namespace kadrelo::lists

@@ -48,7 +48,7 @@ QString trimmed(const db::Value& value) {
 
 } // namespace
 
-ListRows clientListRows(const db::Database& db, const ClientListTexts& texts) {
+ListSource clientList(const db::Database& db, const ClientListTexts& texts) {
     ListConditions conditions;
     conditions.add(u"Code > 0"_s);
     addPhoneGroup(conditions, texts.tel);
@@ -67,25 +67,26 @@ ListRows clientListRows(const db::Database& db, const ClientListTexts& texts) {
                         u" Sime, Rank, "_s +
                         TorDispNameColumns(u"Tor") + u" FROM Tor"_s + conditions.where() +
                         u" ORDER BY Kana COLLATE KANA_READING, Code"_s;
-    db::Recordset rs = db.query(sql, conditions.params());
-    ListRows rows;
-    for (; !rs.eof(); rs.moveNext()) {
-        ListRow row(ClientColumnCount);
-        row.set(ClientMark, QString::fromUtf16(ClientMarked));
-        row.set(ClientCode, QString::number(rs.field(u"Code").toLong()));
-        row.set(ClientName, TorDispNameOf(rs));
-        row.set(ClientKana, trimmed(rs.field(u"Kana")));
-        row.set(ClientTel, trimmed(rs.field(u"Tel0")) + u'-' + trimmed(rs.field(u"Tel1")) + u'-' +
-                               trimmed(rs.field(u"Tel2")));
-        row.set(ClientKeitai, trimmed(rs.field(u"keitai")));
-        row.set(ClientYubin, trimmed(rs.field(u"Yubin")));
-        row.set(ClientAddress, trimmed(rs.field(u"Addr1")) + trimmed(rs.field(u"Addr2")) +
-                                   trimmed(rs.field(u"Addr3")));
-        row.set(ClientSime, QString::number(rs.field(u"Sime").toLong()));
-        row.set(ClientRank, trimmed(rs.field(u"Rank")));
-        row.appendTo(rows);
-    }
-    return rows;
+    return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
+                ListRow row(ClientColumnCount);
+                row.set(ClientMark, QString::fromUtf16(ClientMarked));
+                row.set(ClientCode, QString::number(rs.field(u"Code").toLong()));
+                row.set(ClientName, TorDispNameOf(rs));
+                row.set(ClientKana, trimmed(rs.field(u"Kana")));
+                row.set(ClientTel, trimmed(rs.field(u"Tel0")) + u'-' + trimmed(rs.field(u"Tel1")) +
+                                       u'-' + trimmed(rs.field(u"Tel2")));
+                row.set(ClientKeitai, trimmed(rs.field(u"keitai")));
+                row.set(ClientYubin, trimmed(rs.field(u"Yubin")));
+                row.set(ClientAddress, trimmed(rs.field(u"Addr1")) + trimmed(rs.field(u"Addr2")) +
+                                           trimmed(rs.field(u"Addr3")));
+                row.set(ClientSime, QString::number(rs.field(u"Sime").toLong()));
+                row.set(ClientRank, trimmed(rs.field(u"Rank")));
+                row.appendTo(rows);
+            }};
+}
+
+ListRows clientListRows(const db::Database& db, const ClientListTexts& texts) {
+    return readAll(clientList(db, texts));
 }
 
 } // namespace kadrelo::lists

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include "platform/db/Database.h"
 
@@ -41,6 +42,7 @@ enum ClientColumn {
 // The label mark every listed client starts with.
 inline constexpr char16_t ClientMarked[] = u"○";
 
+ListSource clientList(const db::Database& db, const ClientListTexts& texts);
 ListRows clientListRows(const db::Database& db, const ClientListTexts& texts);
 
 } // namespace kadrelo::lists

@@ -7,6 +7,8 @@
 #include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
@@ -25,7 +27,7 @@ QString numberOrZero(const db::Value& value) {
 
 } // namespace
 
-ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
+ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
     ListConditions conditions;
     conditions.add(u"j.Dno > 0"_s);
     conditions.add(dateRangeCondition(u"j.Hizuke", filter.dates));
@@ -39,10 +41,13 @@ ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
         u" FROM Jutaku AS j LEFT JOIN Tor AS t ON t.Code = j.TorCode"_s + BusinessNameJoins(u"j") +
         conditions.where() + u" ORDER BY j.Dno, j.DEda"_s;
 
-    ListRows rows;
-    Currency totalSum;
-    Currency iraiSum;
-    for (db::Recordset rs = db.query(sql, conditions.params()); !rs.eof(); rs.moveNext()) {
+    struct Sums {
+        Currency total;
+        Currency irai;
+        bool any = false;
+    };
+    auto sums = std::make_shared<Sums>();
+    const auto addRow = [sums](const db::Recordset& rs, ListRows& rows) {
         ListRow row(CommissionColumnCount);
         row.set(CommissionTorCode, numberOrZero(rs.field(u"TorCode")));
         row.set(CommissionClient, TorDispNameOf(rs));
@@ -55,8 +60,9 @@ ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
         const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency().roundHalfAway();
         row.set(CommissionTotal, formatDisplay(total, AmountFormat));
         row.set(CommissionIraiGaku, formatDisplay(irai, AmountFormat));
-        totalSum += total;
-        iraiSum += irai;
+        sums->total += total;
+        sums->irai += irai;
+        sums->any = true;
         row.set(CommissionDno, numberOrZero(rs.field(u"Dno")));
         const QDate hizuke = rs.field(u"Hizuke").toDate();
         row.setDate(CommissionDate, hizuke, longDate(hizuke));
@@ -74,15 +80,21 @@ ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
         row.set(CommissionKubun, numberOrZero(rs.field(u"Kubun")));
         row.set(CommissionDEda, numberOrZero(rs.field(u"DEda")));
         row.appendTo(rows);
-    }
-    if (rows.texts.empty())
-        return rows;
-    ListRow totals(CommissionColumnCount);
-    totals.set(CommissionCheck, u"合計"_s);
-    totals.set(CommissionTotal, formatDisplay(totalSum, AmountFormat));
-    totals.set(CommissionIraiGaku, formatDisplay(iraiSum, AmountFormat));
-    totals.appendTo(rows);
-    return rows;
+    };
+    const auto addTotals = [sums](ListRows& rows) {
+        if (!sums->any)
+            return;
+        ListRow totals(CommissionColumnCount);
+        totals.set(CommissionCheck, u"合計"_s);
+        totals.set(CommissionTotal, formatDisplay(sums->total, AmountFormat));
+        totals.set(CommissionIraiGaku, formatDisplay(sums->irai, AmountFormat));
+        totals.appendTo(rows);
+    };
+    return {db, sql, conditions.params(), addRow, addTotals};
+}
+
+ListRows commissionListRows(const db::Database& db, const CaseFilter& filter) {
+    return readAll(commissionList(db, filter));
 }
 
 } // namespace kadrelo::lists

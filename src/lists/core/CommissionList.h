@@ -6,6 +6,7 @@
 
 #include "lists/core/CaseFilter.h"
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include "platform/db/Database.h"
 
@@ -35,6 +36,7 @@ enum CommissionColumn {
 
 // The lines, then "合計" with the sums of the shown whole-yen amounts; no
 // rows at all when no line meets the filter.
+ListSource commissionList(const db::Database& db, const CaseFilter& filter);
 ListRows commissionListRows(const db::Database& db, const CaseFilter& filter);
 
 } // namespace kadrelo::lists

@@ -12,7 +12,7 @@ namespace kadrelo::lists {
 // The line's records fill the list's columns in their shared order.
 static_assert(IntakeDnyDate - IntakeMitDno + 1 == LineRecordColumnCount);
 
-ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
+ListSource intakeList(const db::Database& db, const CaseFilter& filter) {
     ListConditions conditions;
     conditions.add(u"u.Dno > 0"_s);
     conditions.add(dateRangeCondition(u"u.Hizuke", filter.dates));
@@ -26,24 +26,23 @@ ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
                         firstOfLine(u"Dny", u"d", u"Dno, Eda") + conditions.where() +
                         u" ORDER BY u.Hizuke, u.Dno, u.Eda"_s;
 
-    db::Recordset rs = db.query(sql, conditions.params());
-    ListRows rows;
-    rows.texts.reserve(static_cast<std::size_t>(rs.recordCount()));
-    rows.dates.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        ListRow row(IntakeColumnCount);
-        row.set(IntakeDno, numberText(rs.field(0)));
-        row.set(IntakeEda, numberText(rs.field(1)));
-        row.setDate(IntakeDate, rs.field(2).toDate());
-        row.set(IntakeTorCode, numberText(rs.field(3)));
-        row.set(IntakeClient, TorDispNameOf(rs));
-        const BusinessNames names = BusinessNamesOf(rs);
-        row.set(IntakeCategory, names.category);
-        row.set(IntakeContent, names.content);
-        setLineRecords(row, IntakeMitDno, rs);
-        row.appendTo(rows);
-    }
-    return rows;
+    return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
+                ListRow row(IntakeColumnCount);
+                row.set(IntakeDno, numberText(rs.field(0)));
+                row.set(IntakeEda, numberText(rs.field(1)));
+                row.setDate(IntakeDate, rs.field(2).toDate());
+                row.set(IntakeTorCode, numberText(rs.field(3)));
+                row.set(IntakeClient, TorDispNameOf(rs));
+                const BusinessNames names = BusinessNamesOf(rs);
+                row.set(IntakeCategory, names.category);
+                row.set(IntakeContent, names.content);
+                setLineRecords(row, IntakeMitDno, rs);
+                row.appendTo(rows);
+            }};
+}
+
+ListRows intakeListRows(const db::Database& db, const CaseFilter& filter) {
+    return readAll(intakeList(db, filter));
 }
 
 } // namespace kadrelo::lists

@@ -5,6 +5,7 @@
 
 #include "lists/core/CaseFilter.h"
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include "platform/db/Database.h"
 
@@ -32,6 +33,7 @@ enum IntakeColumn {
     IntakeColumnCount
 };
 
+ListSource intakeList(const db::Database& db, const CaseFilter& filter);
 ListRows intakeListRows(const db::Database& db, const CaseFilter& filter);
 
 } // namespace kadrelo::lists

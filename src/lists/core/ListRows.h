@@ -13,6 +13,10 @@ namespace kadrelo::lists {
 struct ListRows {
     std::vector<QStringList> texts;
     std::vector<QList<QDate>> dates;
+
+    std::size_t size() const { return texts.size(); }
+    // Moves the rows of `more` after these.
+    void append(ListRows&& more);
 };
 
 // One row being filled: texts by column, dates beside them.

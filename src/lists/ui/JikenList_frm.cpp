@@ -66,8 +66,8 @@ JikenList_frm::JikenList_frm(AppContext& app, QWidget* parent)
             [this](int row, int) { moveCountEditor(row - 1); });
 }
 
-ListRows JikenList_frm::query(const CaseFilter& filter) {
-    return caseLedgerRows(db(), filter);
+ListSource JikenList_frm::query(const CaseFilter& filter) {
+    return caseLedger(db(), filter);
 }
 
 void JikenList_frm::rowClicked(int row, int col) {

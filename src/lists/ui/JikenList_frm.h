@@ -24,7 +24,7 @@ public:
     ui::GridCellEditor& countEditor() const { return *m_countEditor; }
 
 protected:
-    lists::ListRows query(const lists::CaseFilter& filter) override;
+    lists::ListSource query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
     void ExportList() override;
     void PrintList() override;

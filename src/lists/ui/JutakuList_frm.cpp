@@ -56,8 +56,8 @@ ListWindowDesign design() {
 JutakuList_frm::JutakuList_frm(AppContext& app, QWidget* parent)
     : ListWindow(app, design(), parent) {}
 
-ListRows JutakuList_frm::query(const CaseFilter& filter) {
-    return commissionListRows(db(), filter);
+ListSource JutakuList_frm::query(const CaseFilter& filter) {
+    return commissionList(db(), filter);
 }
 
 void JutakuList_frm::rowClicked(int row, int col) {

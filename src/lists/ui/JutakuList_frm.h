@@ -15,7 +15,7 @@ public:
     explicit JutakuList_frm(AppContext& app, QWidget* parent = nullptr);
 
 protected:
-    lists::ListRows query(const lists::CaseFilter& filter) override;
+    lists::ListSource query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
     void ExportList() override;
     void PrintList() override;

@@ -204,8 +204,8 @@ SearchCriteria Kensaku_frm::criteriaOnScreen() const {
     return c;
 }
 
-ListRows Kensaku_frm::query(const CaseFilter&) {
-    return searchResultRows(db(), fillSearchTables(db(), criteriaOnScreen()));
+ListSource Kensaku_frm::query(const CaseFilter&) {
+    return searchResults(db(), fillSearchTables(db(), criteriaOnScreen()));
 }
 
 bool Kensaku_frm::keepsShownRows() const {

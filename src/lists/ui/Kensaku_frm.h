@@ -38,7 +38,7 @@ public:
     void pickClient();
 
 protected:
-    lists::ListRows query(const lists::CaseFilter& filter) override;
+    lists::ListSource query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
     void ExportList() override;
     bool keepsShownRows() const override;

@@ -15,6 +15,7 @@
 #include "startup/core/ClientLookups.h"
 #include "startup/ui/AppContext.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
@@ -53,6 +54,8 @@ ListWindow::ListWindow(AppContext& app, ListWindowDesign design, QWidget* parent
             setEnterNavigation(*box, true);
     }
     m_sortAscending.assign(m_design.columns.size(), true);
+    m_fill = new ListFill(
+        *m_screen.list, [this](const std::function<void()>& step) { return runStep(step); }, this);
 
     connect(m_screen.show, &QPushButton::clicked, this, [this] { ShowList(); });
     connect(m_screen.clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
@@ -64,9 +67,9 @@ ListWindow::ListWindow(AppContext& app, ListWindowDesign design, QWidget* parent
     if (m_screen.f7)
         connect(m_screen.f7, &QPushButton::clicked, this, &ListWindow::onF7);
     connect(m_screen.list, &ui::Grid::cellClicked, this, &ListWindow::gridClicked);
-    connect(m_screen.excel, &QPushButton::clicked, this, [this] { ExportList(); });
+    connect(m_screen.excel, &QPushButton::clicked, this, &ListWindow::onF8);
     if (m_screen.print)
-        connect(m_screen.print, &QPushButton::clicked, this, [this] { PrintList(); });
+        connect(m_screen.print, &QPushButton::clicked, this, &ListWindow::onF9);
     SetListHeader();
 }
 
@@ -82,6 +85,7 @@ void ListWindow::init(const TaskArgument&) {
 }
 
 void ListWindow::ClearScreen() {
+    m_fill->stop();
     ui::FormClear(*this);
     showDate(m_screen.today, m_baseDate);
     m_screen.message->clear();
@@ -139,21 +143,36 @@ CaseFilter ListWindow::filterOnScreen() {
 
 void ListWindow::ShowList() {
     const CaseFilter filter = filterOnScreen();
-    ListRows shown;
-    if (keepsShownRows())
-        shown = rowsOnList();
-    list().setRows(1);
-    SetListHeader();
     ui().showWait(u"検索中です。"_s);
-    runStep([&] {
-        ListRows rows = query(filter);
-        shown.texts.insert(shown.texts.end(), std::make_move_iterator(rows.texts.begin()),
-                           std::make_move_iterator(rows.texts.end()));
-        shown.dates.insert(shown.dates.end(), std::make_move_iterator(rows.dates.begin()),
-                           std::make_move_iterator(rows.dates.end()));
-        list().setDataRows(std::move(shown.texts), std::move(shown.dates));
-    });
+    // Rows kept are the whole of the list before: a fill still running ends.
+    if (keepsShownRows()) {
+        m_fill->complete();
+    } else {
+        m_fill->stop();
+        list().setRows(1);
+        SetListHeader();
+    }
+    ListSource source;
+    if (runStep([&] { source = query(filter); }))
+        m_fill->start(std::move(source));
     ui().hideWait();
+}
+
+bool ListWindow::filling() const {
+    return m_fill->running();
+}
+
+void ListWindow::onWholeList(const std::function<void()>& command) {
+    if (m_fill->running()) {
+        ui().showWait(u"検索中です。"_s);
+        m_fill->complete();
+        ui().hideWait();
+    }
+    command();
+}
+
+void ListWindow::completeGrids() {
+    onWholeList([] {});
 }
 
 std::int32_t ListWindow::cellNumber(int row, int col) const {
@@ -168,7 +187,7 @@ void ListWindow::gridClicked(int row, int col) {
     if (!list().hasDataRows())
         return;
     if (row == 0)
-        sortBy(col);
+        onWholeList([this, col] { sortBy(col); });
     else
         rowClicked(row, col);
 }
@@ -198,12 +217,16 @@ QString ListWindow::rangeTextOnScreen() const {
     return rangeText(joinedDate(m_screen, FromYear), joinedDate(m_screen, ToYear));
 }
 
+void ListWindow::onF7() {
+    onWholeList([this] { F7Command(); });
+}
+
 void ListWindow::onF8() {
-    ExportList();
+    onWholeList([this] { ExportList(); });
 }
 
 void ListWindow::onF9() {
-    PrintList();
+    onWholeList([this] { PrintList(); });
 }
 
 void ListWindow::onF6() {
@@ -217,26 +240,13 @@ void ListWindow::closeEvent(QCloseEvent* event) {
             ui::windowFrame(*window).close();
     }
     AppWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_fill->stop();
 }
 
 void ListWindow::onF12() {
     if (m_design.helpContextId != 0)
         AppWindow::onF12();
-}
-
-ListRows ListWindow::rowsOnList() const {
-    ListRows rows;
-    for (int row = 1; row < list().rows(); ++row) {
-        QStringList texts;
-        QList<QDate> dates;
-        for (int col = 0; col < list().cols(); ++col) {
-            texts << list().textMatrix(row, col);
-            dates << list().cellDate(row, col);
-        }
-        rows.texts.push_back(std::move(texts));
-        rows.dates.push_back(std::move(dates));
-    }
-    return rows;
 }
 
 void ListWindow::pickClient() {

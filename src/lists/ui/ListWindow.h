@@ -10,8 +10,9 @@
 #pragma once
 
 #include "lists/core/CaseFilter.h"
-#include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 #include "lists/ui/BusinessCombos.h"
+#include "lists/ui/ListFill.h"
 #include "lists/ui/ListScreen.h"
 #include "platform/grid/GridColumn.h"
 #include "startup/ui/AppWindow.h"
@@ -71,8 +72,11 @@ public:
 
     // F1: conditions, list and sort directions back to their start.
     void ClearScreen();
-    // 表示: the list filled anew from the conditions.
+    // 表示: the list filled anew from the conditions: the first screen of
+    // rows at once, the rest while the window answers. A clear or a close
+    // stops the fill; a sort, an export, a print or F7 waits for its end.
     void ShowList();
+    bool filling() const;
 
     const ListScreen& screen() const { return m_screen; }
     ui::Grid& list() const { return *m_screen.list; }
@@ -80,7 +84,7 @@ public:
 
 protected:
     // The rows of the list for the conditions on screen.
-    virtual ListRows query(const CaseFilter& filter) = 0;
+    virtual ListSource query(const CaseFilter& filter) = 0;
     // A click on a cell of a data row.
     virtual void rowClicked(int row, int col) = 0;
     // True: 表示 adds its rows after those shown instead of replacing them.
@@ -94,6 +98,8 @@ protected:
     // without one leaves its key and button doing nothing.
     virtual void ExportList() {}
     virtual void PrintList() {}
+    // F7 and its button, for a window that has them.
+    virtual void F7Command() {}
     // The condition texts exports and prints show: category and content as
     // the boxes show them, the date range as typed.
     QString categoryOnScreen() const;
@@ -101,16 +107,20 @@ protected:
 
     void onF1() override;
     void onF6() override;
+    void onF7() final;
     void onF12() override;
     void closeEvent(QCloseEvent* event) override;
     void onF8() override;
     void onF9() override;
     void onEnter(QWidget& field) override;
     void onUp(QWidget& field) override;
+    void completeGrids() override;
 
 private:
     void SetListHeader();
-    ListRows rowsOnList() const;
+    // Runs a command on the whole list: a fill still running ends first,
+    // under the wait window.
+    void onWholeList(const std::function<void()>& command);
     CaseFilter filterOnScreen();
     DateRange rangeOnScreen();
     void pickClient();
@@ -121,6 +131,7 @@ private:
     ListWindowDesign m_design;
     ListScreen m_screen;
     BusinessCombos* m_combos = nullptr;
+    ListFill* m_fill = nullptr;
     QDate m_baseDate;
     // Per column: the next header click sorts ascending.
     std::vector<bool> m_sortAscending;

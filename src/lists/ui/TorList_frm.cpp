@@ -92,7 +92,7 @@ TorList_frm::TorList_frm(AppContext& app, QWidget* parent)
 TorList_frm::TorList_frm(AppContext& app, std::shared_ptr<Boxes> boxes, QWidget* parent)
     : ListWindow(app, design(boxes), parent), m_boxes(std::move(boxes)) {}
 
-ListRows TorList_frm::query(const CaseFilter&) {
+ListSource TorList_frm::query(const CaseFilter&) {
     const Boxes& e = *m_boxes;
     ClientListTexts texts;
     texts.kana = e[0]->text();
@@ -101,7 +101,7 @@ ListRows TorList_frm::query(const CaseFilter&) {
     texts.keitai = e[5]->text();
     texts.sime = e[6]->text();
     texts.rank = e[7]->text();
-    return clientListRows(db(), texts);
+    return clientList(db(), texts);
 }
 
 void TorList_frm::rowClicked(int row, int col) {
@@ -124,7 +124,7 @@ void TorList_frm::MakeDM() {
     output::openLabelWindow(app(), chosen);
 }
 
-void TorList_frm::onF7() {
+void TorList_frm::F7Command() {
     MakeDM();
 }
 

@@ -28,11 +28,11 @@ public:
     void MakeDM();
 
 protected:
-    lists::ListRows query(const lists::CaseFilter& filter) override;
+    lists::ListSource query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
     void ExportList() override;
     void PrintList() override;
-    void onF7() override;
+    void F7Command() override;
     void onEnter(QWidget& field) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

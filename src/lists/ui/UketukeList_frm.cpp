@@ -45,8 +45,8 @@ ListWindowDesign design() {
 UketukeList_frm::UketukeList_frm(AppContext& app, QWidget* parent)
     : ListWindow(app, design(), parent) {}
 
-ListRows UketukeList_frm::query(const CaseFilter& filter) {
-    return intakeListRows(db(), filter);
+ListSource UketukeList_frm::query(const CaseFilter& filter) {
+    return intakeList(db(), filter);
 }
 
 void UketukeList_frm::rowClicked(int row, int col) {

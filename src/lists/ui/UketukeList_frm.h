@@ -17,7 +17,7 @@ public:
     static constexpr int HelpContextId = 10015;
 
 protected:
-    lists::ListRows query(const lists::CaseFilter& filter) override;
+    lists::ListSource query(const lists::CaseFilter& filter) override;
     void rowClicked(int row, int col) override;
     void ExportList() override;
     void PrintList() override;

@@ -65,6 +65,7 @@ public:
 private:
     friend class Transaction;
     friend class PreparedStatement;
+    friend class Cursor;
     Database(sqlite3* handle, QString path);
     void configure();
     void useWriteAheadLog();

@@ -251,4 +251,9 @@ void Grid::scrollContentsBy(int dx, int dy) {
     Q_EMIT scrolled();
 }
 
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
+    Q_EMIT relaidOut();
+}
+
 } // namespace kadrelo::ui

@@ -43,6 +43,9 @@ public:
     void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
         m_model->setDataRows(std::move(rows), std::move(dates));
     }
+    void appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+        m_model->appendDataRows(std::move(rows), std::move(dates));
+    }
     void addRow(const QStringList& texts) { m_model->addRow(texts); }
 
     // A date cell keeps the full date it shows in short (see GridModel).
@@ -112,12 +115,16 @@ Q_SIGNALS:
     void enterPressed(int row, int col);
     // The grid's contents moved, so anything laid over a cell is misplaced.
     void scrolled();
+    // The rows were laid out again (rows added, the view resized) without a
+    // scroll: anything laid over a cell goes back onto it.
+    void relaidOut();
 
 protected:
     void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void applyColumnWidth(int col);

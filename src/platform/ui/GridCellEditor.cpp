@@ -40,6 +40,12 @@ GridCellEditor::GridCellEditor(Grid& grid) : ShiftJisLineEdit(grid.viewport()), 
         m_placing = false;
         setGeometry(m_grid.cellRect(m_row, m_col));
     });
+    // Rows added while the box is open (a list still filling) can move the
+    // view without a scroll; the box follows its cell.
+    connect(&grid, &Grid::relaidOut, this, [this] {
+        if (!m_placing && !isHidden())
+            setGeometry(m_grid.cellRect(m_row, m_col));
+    });
 }
 
 bool GridCellEditor::place(int row, int col) {

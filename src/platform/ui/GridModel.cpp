@@ -135,14 +135,34 @@ void GridModel::setDataRows(std::vector<QStringList> rows) {
 }
 
 void GridModel::setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
-    setDataRows(std::move(rows));
-    const std::size_t count = std::min(dates.size(), m_rows.size() - m_fixedRows);
-    for (std::size_t index = 0; index < count; ++index) {
-        QList<QDate>& rowDates = dates[index];
+    beginResetModel();
+    m_rows.resize(static_cast<std::size_t>(m_fixedRows));
+    pushRows(rows, dates);
+    endResetModel();
+}
+
+void GridModel::appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+    if (rows.empty()) {
+        return;
+    }
+    const int first = static_cast<int>(m_rows.size()) - m_fixedRows;
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    pushRows(rows, dates);
+    endInsertRows();
+}
+
+void GridModel::pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates) {
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        QStringList& texts = rows[index];
+        if (texts.size() > m_cols) {
+            texts.resize(m_cols);
+        }
+        QList<QDate> rowDates = index < dates.size() ? std::move(dates[index]) : QList<QDate>();
         if (rowDates.size() > m_cols) {
             rowDates.resize(m_cols);
         }
-        m_rows[m_fixedRows + index].dates = std::move(rowDates);
+        m_rows.push_back(Row{std::move(texts), {}, {}, std::move(rowDates)});
     }
 }
 

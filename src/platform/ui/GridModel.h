@@ -45,6 +45,9 @@ public:
     // As above, each row with the full dates its date cells were written
     // from, by column (an invalid date where a cell holds none).
     void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates);
+    // Adds rows after the last, as setDataRows gives them, reporting only
+    // the rows added: a list filled in slices keeps its view where it is.
+    void appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates);
     void addRow(const QStringList& texts);
 
     // A date cell shows a short text but keeps the full date it was written
@@ -89,6 +92,9 @@ private:
     QVariant cellData(int row, int col, int role) const;
     void cellChanged(int row, int col);
     static void setColorIn(QList<QColor>& colors, int col, const QColor& color);
+    // Moves the rows to the end of the matrix, texts and dates cut to the
+    // column count.
+    void pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates);
 
     std::vector<Row> m_rows;
     int m_cols = 0;

@@ -97,6 +97,7 @@ bool WorkWindow::hasEnterNavigation(const QWidget& field) const {
 }
 
 void WorkWindow::copyGridsToClipboard() {
+    completeGrids();
     const QList<Grid*> grids = gridsToCopy();
     if (grids.isEmpty())
         return;

@@ -92,6 +92,8 @@ protected:
 
     // What Ctrl+Shift+E copies: every grid of the window in its order.
     virtual QList<Grid*> gridsToCopy() const;
+    // Fills grids still being filled completely, so a copy holds them whole.
+    virtual void completeGrids() {}
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -384,8 +384,8 @@ const std::vector<IndexDef>& indexes() {
 }
 
 QStringList retiredIndexNames() {
-    return {u"ix_Uketuke_Hizuke"_s,         u"ix_Dny_UDno_DEda"_s,   u"ix_Mitumori_UDno_DEda"_s,
-            u"ix_Jutaku_UDno_DEda"_s,       u"ix_Jutaku_TorCode"_s, u"ix_Jutaku_Hizuke"_s};
+    return {u"ix_Uketuke_Hizuke"_s,   u"ix_Dny_UDno_DEda"_s,  u"ix_Mitumori_UDno_DEda"_s,
+            u"ix_Jutaku_UDno_DEda"_s, u"ix_Jutaku_TorCode"_s, u"ix_Jutaku_Hizuke"_s};
 }
 
 QStringList indexStatements() {

@@ -40,7 +40,12 @@ protected:
     }
 
     QString cell(int row, int col) const { return window.list().textMatrix(row, col); }
-    void show() { window.screen().show->click(); }
+    // 表示, and the list read to its end.
+    void show() {
+        window.screen().show->click();
+        while (window.filling())
+            QApplication::processEvents();
+    }
 
     void typeCount(const QString& text) {
         ui::GridCellEditor& editor = window.countEditor();
@@ -90,17 +95,27 @@ TEST_F(JikenListFrmTest, AnEnteredCountIsStoredAndTheEditorMovesDown) {
 TEST_F(JikenListFrmTest, AScrollNeitherStoresNorDropsTheTypedCount) {
     for (int dno = 1; dno <= 60; ++dno)
         line(dno, 1, u"2015-04-01"_s);
-    show();
-    Q_EMIT window.list().cellClicked(3, LedgerCount);
-    ui::GridCellEditor& editor = window.countEditor();
-    editor.setText(u"9"_s);
-    window.list().verticalScrollBar()->setValue(window.list().verticalScrollBar()->maximum());
-    QApplication::processEvents();
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.text(), u"9"_s);
-    EXPECT_EQ(editor.row(), 3);
-    EXPECT_EQ(editor.geometry(), window.list().cellRect(3, LedgerCount));
-    EXPECT_TRUE(counts().isEmpty());
+    // Read to its end first, or typed and scrolled while the rows still come.
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "list read whole" : "list still filling");
+        if (whole)
+            show();
+        else
+            window.screen().show->click();
+        Q_EMIT window.list().cellClicked(3, LedgerCount);
+        ui::GridCellEditor& editor = window.countEditor();
+        editor.setText(u"9"_s);
+        window.list().verticalScrollBar()->setValue(window.list().verticalScrollBar()->maximum());
+        while (window.filling())
+            QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.text(), u"9"_s);
+        EXPECT_EQ(editor.row(), 3);
+        EXPECT_EQ(editor.geometry(), window.list().cellRect(3, LedgerCount));
+        EXPECT_TRUE(counts().isEmpty());
+        editor.hide();
+    }
 }
 
 TEST_F(JikenListFrmTest, TypedCountsAreReadAsNumbersAndOutOfRangeOnesRefused) {

@@ -1,0 +1,44 @@
+// A list's rows as its query gives them, read a few at a time so a window
+// can show the first of them while the rest are still read. A list that
+// is worked out whole (its rows already built) is a source too, read at
+// once.
+#pragma once
+
+#include "lists/core/ListRows.h"
+#include "platform/db/Cursor.h"
+
+#include <functional>
+#include <memory>
+
+namespace kadrelo::lists {
+
+class ListSource {
+public:
+    // Builds the rows of one record of the query.
+    using AddRow = std::function<void(const db::Recordset&, ListRows&)>;
+    // Adds the rows that follow the last record (a totals row).
+    using Finish = std::function<void(ListRows&)>;
+
+    ListSource() = default;
+    ListSource(const db::Database& db, const QString& sql, const db::Params& params, AddRow addRow,
+               Finish finish = {});
+    explicit ListSource(ListRows rows);
+
+    // Adds rows to `rows` until `enough` returns true (asked after each
+    // record) or the query has no more; true while rows are left. Throws
+    // DbError when the engine fails; the source has then ended.
+    bool read(ListRows& rows, const std::function<bool()>& enough);
+    bool atEnd() const;
+
+private:
+    std::unique_ptr<db::Cursor> m_cursor;
+    AddRow m_addRow;
+    Finish m_finish;
+    ListRows m_whole;
+    bool m_finished = false;
+};
+
+// Every row of the source.
+ListRows readAll(ListSource source);
+
+} // namespace kadrelo::lists

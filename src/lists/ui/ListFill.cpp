@@ -1,0 +1,71 @@
+#include "lists/ui/ListFill.h"
+
+#include "platform/ui/Grid.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace kadrelo::lists {
+
+namespace {
+
+// A slice reads for this long before the event loop runs again, so no
+// pause the user could feel comes from the fill.
+constexpr qint64 SliceMs = 25;
+
+} // namespace
+
+ListFill::ListFill(ui::Grid& grid, Step step, QObject* parent)
+    : QObject(parent), m_grid(grid), m_step(std::move(step)) {
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &ListFill::readSlice);
+}
+
+void ListFill::start(ListSource source) {
+    stop();
+    m_source = std::move(source);
+    m_running = true;
+    const int wanted = rowsOfFirstScreen();
+    int read = 0;
+    if (readRows([&] { return ++read >= wanted; }))
+        m_timer.start();
+}
+
+void ListFill::complete() {
+    if (!m_running)
+        return;
+    m_timer.stop();
+    readRows([] { return false; });
+}
+
+void ListFill::stop() {
+    m_timer.stop();
+    m_source = ListSource();
+    m_running = false;
+}
+
+void ListFill::readSlice() {
+    QElapsedTimer slice;
+    slice.start();
+    if (!readRows([&] { return slice.elapsed() >= SliceMs; }))
+        m_timer.stop();
+}
+
+bool ListFill::readRows(const std::function<bool()>& enough) {
+    ListRows rows;
+    bool more = false;
+    const bool read = m_step([&] { more = m_source.read(rows, enough); });
+    m_grid.appendDataRows(std::move(rows.texts), std::move(rows.dates));
+    if (!read || !more)
+        stop();
+    return read && more;
+}
+
+int ListFill::rowsOfFirstScreen() const {
+    const int rowHeight = std::max(1, m_grid.verticalHeader()->defaultSectionSize());
+    return std::max(1, m_grid.viewport()->height() / rowHeight + 1);
+}
+
+} // namespace kadrelo::lists

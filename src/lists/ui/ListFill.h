@@ -1,0 +1,53 @@
+// Fills a list's grid from its source a slice at a time: the first screen
+// of rows at once, the rest from the event loop in slices short enough
+// that the window keeps painting and answering. Stopping drops the source,
+// so its statement is finalised and the file's read released.
+#pragma once
+
+#include "lists/core/ListSource.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace kadrelo::ui {
+class Grid;
+}
+
+namespace kadrelo::lists {
+
+class ListFill : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs each read through `step`, the window's error boundary, which
+    // returns false when the read failed; a failed read ends the fill.
+    using Step = std::function<bool(const std::function<void()>&)>;
+
+    ListFill(ui::Grid& grid, Step step, QObject* parent = nullptr);
+
+    // Adds the source's rows after those shown: the first screen now, the
+    // rest while the event loop runs.
+    void start(ListSource source);
+    // Reads what is left now.
+    void complete();
+    // Stops reading; the rows shown stay.
+    void stop();
+    bool running() const { return m_running; }
+
+private:
+    void readSlice();
+    // Reads rows until `enough` or the end and shows them; false at the end
+    // or when the read failed.
+    bool readRows(const std::function<bool()>& enough);
+    int rowsOfFirstScreen() const;
+
+    ui::Grid& m_grid;
+    Step m_step;
+    ListSource m_source;
+    QTimer m_timer;
+    bool m_running = false;
+};
+
+} // namespace kadrelo::lists
