@@ -2,10 +2,14 @@
 // the intake list for one month and with no condition, the case ledger for
 // one client and with no condition, the client list by a reading prefix,
 // the commission list for one month, the case search with five conditions.
-// Each figure is the query and the grid filled. The unfiltered intake list
-// is the largest list; the process's peak memory is read with it open, and
-// these windows are measured first so the peak is theirs.
+// Each figure is 表示 and the grid filled to its end, the event loop
+// running as the rows come; beside it stand the time to the first screen
+// of rows, the longest the event loop waited between two turns during the
+// fill, and the process's peak memory from just before the window's first
+// 表示 (the peak set back there, so it is this window's).
 #include "bench/BenchRun.h"
+#include "bench/FigureTable.h"
+#include "bench/NumberText.h"
 #include "bench/OfficePicks.h"
 #include "bench/PeakMemory.h"
 #include "bench/TypedRange.h"
@@ -18,6 +22,11 @@
 #include "platform/ui/ComboData.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +49,42 @@ enum KensakuBox : std::size_t {
     KensakuBillingDates = 32
 };
 
+struct FillTimes {
+    std::vector<double> firstScreenMs;
+    double longestPauseMs = 0;
+};
+
+double msSince(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// 表示, then the event loop turned until the list is whole.
+void fillList(lists::ListWindow& window, FillTimes& times) {
+    QElapsedTimer timer;
+    timer.start();
+    window.ShowList();
+    times.firstScreenMs.push_back(msSince(timer));
+    while (window.filling()) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        times.longestPauseMs = std::max(times.longestPauseMs, msSince(turn));
+    }
+}
+
 Figure showList(BenchRun& run, lists::ListWindow& window, const QString& what) {
-    Figure figure = run.compare(Group, what, [&] { window.ShowList(); });
+    window.show();
+    const double before = residentMiB();
+    resetPeakResident();
+    FillTimes times;
+    Figure figure = run.compare(Group, what, [&] { fillList(window, times); });
     figure.rows = window.list().rows() - 1;
     figure.perRow = true;
+    figure.note =
+        u"first screen %1 ms, longest pause %2 ms, peak memory %3 MiB (%4 MiB before)"_s
+            .arg(milliseconds(median(times.firstScreenMs)), milliseconds(times.longestPauseMs))
+            .arg(peakResidentMiB(), 0, 'f', 0)
+            .arg(before, 0, 'f', 0);
     return figure;
 }
 
@@ -55,12 +96,7 @@ void listWindowFigures(BenchRun& run) {
     {
         UketukeList_frm intakes(run.app());
         intakes.init();
-        const double before = peakResidentMiB();
-        Figure everything = showList(run, intakes, u"intake list window, no condition"_s);
-        everything.note =
-            u"peak memory %1 MiB with it open (%2 MiB before)"_s.arg(peakResidentMiB(), 0, 'f', 0)
-                .arg(before, 0, 'f', 0);
-        run.add(std::move(everything));
+        run.add(showList(run, intakes, u"intake list window, no condition"_s));
         typeRange(intakes.screen(), month);
         run.add(showList(run, intakes, u"intake list window, one month"_s));
     }

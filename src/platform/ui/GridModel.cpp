@@ -137,6 +137,7 @@ void GridModel::setDataRows(std::vector<QStringList> rows) {
 void GridModel::setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
     beginResetModel();
     m_rows.resize(static_cast<std::size_t>(m_fixedRows));
+    m_rows.reserve(m_rows.size() + rows.size());
     pushRows(rows, dates);
     endResetModel();
 }
@@ -152,7 +153,6 @@ void GridModel::appendDataRows(std::vector<QStringList> rows, std::vector<QList<
 }
 
 void GridModel::pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates) {
-    m_rows.reserve(m_rows.size() + rows.size());
     for (std::size_t index = 0; index < rows.size(); ++index) {
         QStringList& texts = rows[index];
         if (texts.size() > m_cols) {
