@@ -13,7 +13,7 @@ namespace {
 
 // A slice reads for this long before the event loop runs again, so no
 // pause the user could feel comes from the fill.
-constexpr qint64 SliceMs = 25;
+constexpr qint64 SliceMs = 20;
 
 } // namespace
 

@@ -3,12 +3,17 @@
 #include "platform/ui/GridModel.h"
 
 #include <QBrush>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 
 namespace kadrelo::ui {
 
 namespace {
+
+// Rows above which a clear frees them away from the event loop.
+constexpr int LargeClear = 10000;
 
 Qt::Alignment qtAlignment(GridAlignment alignment) {
     switch (alignment) {
@@ -33,6 +38,17 @@ void GridModel::setRows(int count) {
         beginInsertRows({}, current - m_fixedRows, count - 1 - m_fixedRows);
         m_rows.resize(static_cast<std::size_t>(count));
         endInsertRows();
+    } else if (count == m_fixedRows && current - count > LargeClear) {
+        // A long list cleared: the view starts over instead of taking the
+        // rows out one range at a time, and the rows are freed aside, so
+        // 表示 again shows its first rows at once.
+        beginResetModel();
+        auto cleared = std::make_shared<std::vector<Row>>(
+            std::make_move_iterator(m_rows.begin() + count), std::make_move_iterator(m_rows.end()));
+        m_rows.resize(static_cast<std::size_t>(count));
+        m_rows.shrink_to_fit();
+        endResetModel();
+        QThreadPool::globalInstance()->start([cleared]() mutable { cleared.reset(); });
     } else if (count < current) {
         beginRemoveRows({}, count - m_fixedRows, current - 1 - m_fixedRows);
         m_rows.resize(static_cast<std::size_t>(count));
