@@ -66,7 +66,7 @@ void GridModel::setCols(int count) {
     } else if (count < m_cols) {
         beginRemoveColumns({}, count, m_cols - 1);
         for (Row& row : m_rows) {
-            row.texts = row.texts.mid(0, count);
+            row.texts.truncate(count);
             row.back = row.back.mid(0, count);
             row.fore = row.fore.mid(0, count);
             row.dates = row.dates.mid(0, count);
@@ -98,19 +98,14 @@ QString GridModel::text(int row, int col) const {
     if (!contains(row, col)) {
         return {};
     }
-    const QStringList& texts = m_rows[static_cast<std::size_t>(row)].texts;
-    return col < texts.size() ? texts[col] : QString();
+    return m_rows[static_cast<std::size_t>(row)].texts.at(col);
 }
 
 void GridModel::setText(int row, int col, const QString& text) {
     if (!contains(row, col)) {
         return;
     }
-    QStringList& texts = m_rows[static_cast<std::size_t>(row)].texts;
-    if (texts.size() <= col) {
-        texts.resize(col + 1);
-    }
-    texts[col] = text;
+    m_rows[static_cast<std::size_t>(row)].texts.set(col, text);
     QList<QDate>& dates = m_rows[static_cast<std::size_t>(row)].dates;
     if (col < dates.size()) {
         dates[col] = QDate();
@@ -141,11 +136,8 @@ void GridModel::setDataRows(std::vector<QStringList> rows) {
     beginResetModel();
     m_rows.resize(static_cast<std::size_t>(m_fixedRows));
     m_rows.reserve(m_rows.size() + rows.size());
-    for (QStringList& texts : rows) {
-        if (texts.size() > m_cols) {
-            texts.resize(m_cols);
-        }
-        m_rows.push_back(Row{std::move(texts), {}, {}, {}});
+    for (const QStringList& texts : rows) {
+        m_rows.push_back(Row{GridRowTexts(texts, m_cols), {}, {}, {}});
     }
     endResetModel();
 }
@@ -170,22 +162,19 @@ void GridModel::appendDataRows(std::vector<QStringList> rows, std::vector<QList<
 
 void GridModel::pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        QStringList& texts = rows[index];
-        if (texts.size() > m_cols) {
-            texts.resize(m_cols);
-        }
         QList<QDate> rowDates = index < dates.size() ? std::move(dates[index]) : QList<QDate>();
         if (rowDates.size() > m_cols) {
             rowDates.resize(m_cols);
         }
-        m_rows.push_back(Row{std::move(texts), {}, {}, std::move(rowDates)});
+        m_rows.push_back(Row{GridRowTexts(rows[index], m_cols), {}, {}, std::move(rowDates)});
+        rows[index] = QStringList();
     }
 }
 
 void GridModel::addRow(const QStringList& texts) {
     const int viewRow = rows() - m_fixedRows;
     beginInsertRows({}, viewRow, viewRow);
-    m_rows.push_back(Row{texts.mid(0, m_cols), {}, {}, {}});
+    m_rows.push_back(Row{GridRowTexts(texts, m_cols), {}, {}, {}});
     endInsertRows();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/grid/GridColumn.h"
+#include "platform/ui/GridRowTexts.h"
 #include "platform/ui/GridSortOrder.h"
 
 #include <QAbstractTableModel>
@@ -81,7 +82,7 @@ public:
 
 private:
     struct Row {
-        QStringList texts;
+        GridRowTexts texts;
         // Empty until a colour is set in the row.
         QList<QColor> back;
         QList<QColor> fore;
