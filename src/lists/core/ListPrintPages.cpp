@@ -1,8 +1,10 @@
 #include "lists/core/ListPrintPages.h"
 
 #include "platform/text/TypedDate.h"
+
 #include "startup/core/Conversions.h"
 #include "startup/core/DisplayFormat.h"
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +53,28 @@ void writeRecord(std::vector<CellWrite>& writes, const ListPrintLayout& layout, 
 }
 
 } // namespace
+
+int pageRowCount(const ListPrintLayout& layout) {
+    const QRegularExpressionMatch last = QRegularExpression(u"(\\d+)$"_s).match(layout.block);
+    return last.hasMatch() ? last.captured(1).toInt() : 0;
+}
+
+QString listPrintArea(const ListPrintLayout& layout, int pages) {
+    const QRegularExpressionMatch last = QRegularExpression(u"([A-Z]+)\\d+$"_s).match(layout.block);
+    return u"$A$1:$%1$%2"_s.arg(last.captured(1)).arg(pageRowCount(layout) * pages);
+}
+
+QString rowsDown(const QString& address, int rows) {
+    static const QRegularExpression cell(u"([A-Z]+)(\\d+)"_s);
+    QString moved;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : cell.globalMatch(address)) {
+        moved += address.mid(done, match.capturedStart() - done);
+        moved += match.captured(1) + QString::number(match.captured(2).toInt() + rows);
+        done = match.capturedEnd();
+    }
+    return moved + address.mid(done);
+}
 
 QString printCellText(PrintCellKind kind, const QString& text, QDate date) {
     switch (kind) {

@@ -48,6 +48,16 @@ struct ListPrintPage {
 std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintLayout& layout,
                                           const ListPrintHeader& header);
 
+// The sheet rows of one page of the template: through the last row of the
+// data block. A print of many pages copies them below one another, each
+// copy a page of its own, and writes page k's cells k × this rows down.
+int pageRowCount(const ListPrintLayout& layout);
+// The print area of `pages` such pages: from A1 to the last column of the
+// data block on the last page, "$A$1:$K$86".
+QString listPrintArea(const ListPrintLayout& layout, int pages);
+// The address `rows` rows further down: "J1" → "J44", "A8:K43" → "A51:K86".
+QString rowsDown(const QString& address, int rows);
+
 // The text a record cell prints from a grid cell showing `text`, filled
 // from `date` when it is a date cell.
 QString printCellText(PrintCellKind kind, const QString& text, QDate date);

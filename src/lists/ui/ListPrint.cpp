@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace kadrelo::lists {
 
 namespace {
@@ -58,22 +60,39 @@ void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
     ex.ExQuit();
 }
 
+void writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
+                    const ListPrintLayout& layout, const std::function<void(int row)>& progress) {
+    const int pageRows = pageRowCount(layout);
+    int offset = 0;
+    for (const ListPrintPage& page : pages) {
+        if (offset > 0)
+            ex.ExCopyRows(u"%1:%2"_s.arg(offset + 1).arg(offset + pageRows),
+                          u"1:%1"_s.arg(pageRows));
+        auto record = page.records.begin();
+        for (std::size_t i = 0; i < page.writes.size(); ++i) {
+            if (record != page.records.end() && record->firstWrite == i)
+                progress((record++)->row);
+            ex.ExSetCell(rowsDown(page.writes[i].address, offset), page.writes[i].text);
+        }
+        offset += pageRows;
+    }
+    if (!pages.empty())
+        ex.ExPrintArea(listPrintArea(layout, static_cast<int>(pages.size())));
+}
+
 void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
                const ListPrintLayout& layout, const ListPrintHeader& header) {
     if (!grid.hasDataRows())
         return;
     const ListRows rows = shownRows(grid);
     const int n = static_cast<int>(rows.texts.size());
+    // Every page in one workbook, so the list goes out as one document: one
+    // preview, one print job, one saved copy.
     runListPrint(app, window, layout.templateName, [&](output::EX& ex) {
-        for (const ListPrintPage& page : listPrintPages(rows, layout, header)) {
-            auto record = page.records.begin();
-            for (std::size_t i = 0; i < page.writes.size(); ++i) {
-                if (record != page.records.end() && record->firstWrite == i)
-                    showProgress(message, (record++)->row, n);
-                ex.ExSetCell(page.writes[i].address, page.writes[i].text);
-            }
+        const std::vector<ListPrintPage> pages = listPrintPages(rows, layout, header);
+        writeListPages(ex, pages, layout, [&](int row) { showProgress(message, row, n); });
+        if (!pages.empty())
             ex.ExFinish();
-        }
         showProgress(message, n, n);
     });
 }

@@ -80,16 +80,16 @@ TEST_F(SetSeikyuBiFrmTest, PrintsThirtyFiveLinesAPageAndTheTotalsRowAfterThem) {
     addPrintTemplate(u"請求日一覧"_s);
     printWithOk();
     const auto& documents = app.output.documents.documents;
-    ASSERT_EQ(documents.size(), 2u);
-    const QString first = QString::fromUtf8(documents[0].pdf);
-    const QString second = QString::fromUtf8(documents[1].pdf);
-    EXPECT_TRUE(first.contains(u"A1 \"作成日:2015/04/01\""_s)) << first.toStdString();
-    EXPECT_TRUE(first.contains(u"A4 \" 受託日: 2015/4/1～  \""_s)) << first.toStdString();
-    EXPECT_TRUE(first.contains(u"H41 \"2015/04/01\""_s));
-    EXPECT_TRUE(second.contains(u"A7 \"合計\""_s)) << second.toStdString();
-    EXPECT_TRUE(second.contains(u"E7 35000"_s));
-    EXPECT_TRUE(second.contains(u"F7 0"_s));
-    EXPECT_FALSE(second.contains(u"A8 "_s));
+    // One document; its second page is the template's 41 rows copied below.
+    ASSERT_EQ(documents.size(), 1u);
+    const QString printed = QString::fromUtf8(documents[0].pdf);
+    EXPECT_TRUE(printed.contains(u"A1 \"作成日:2015/04/01\""_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"A4 \" 受託日: 2015/4/1～  \""_s));
+    EXPECT_TRUE(printed.contains(u"H41 \"2015/04/01\""_s));
+    EXPECT_TRUE(printed.contains(u"A48 \"合計\""_s));
+    EXPECT_TRUE(printed.contains(u"E48 35000"_s));
+    EXPECT_TRUE(printed.contains(u"F48 0"_s));
+    EXPECT_FALSE(printed.contains(u"A49 "_s));
 
     window.screen().excel->click();
     const auto opened = app.services.callsOf(Kind::OpenUrl);

@@ -199,15 +199,17 @@ TEST_F(SetSinseiBiFrmTest, PrintsThirtyFiveRowsAPageWithTheTotalsLast) {
     ASSERT_EQ(pages.size(), 1u) << "34 lines and the totals fill one page";
     EXPECT_TRUE(pages[0].contains(u"A41 \"合計\""_s)) << pages[0].toStdString();
 
+    // Two pages in one document: the second is the template's 41 rows
+    // copied below the first.
     line(35, {});
     show();
     pages = print();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(pages[1].contains(u"J1 \"Page 2\""_s)) << pages[1].toStdString();
-    EXPECT_TRUE(pages[1].contains(u"A7 \"合計\""_s));
-    EXPECT_TRUE(pages[1].contains(u"E7 350000\n"_s));
-    EXPECT_TRUE(pages[1].contains(u"F7 0\n"_s));
-    EXPECT_FALSE(pages[1].contains(u"A8 "_s)) << "rows below the totals stay empty";
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].contains(u"J42 \"Page 2\""_s)) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(u"A48 \"合計\""_s));
+    EXPECT_TRUE(pages[0].contains(u"E48 350000\n"_s));
+    EXPECT_TRUE(pages[0].contains(u"F48 0\n"_s));
+    EXPECT_FALSE(pages[0].contains(u"A49 "_s)) << "rows below the totals stay empty";
     EXPECT_TRUE(pages[0].contains(u"A1 \"作成日:2024/04/01\""_s));
     EXPECT_TRUE(pages[0].contains(u"A4 \" 受付日: 2015/3/1～  \""_s)) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(u"H7 \"2015/03/05\""_s));

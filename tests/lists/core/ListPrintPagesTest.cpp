@@ -169,3 +169,26 @@ TEST(ListPrintPagesTest, CellKindsPrintTheKeptDateAndPlainNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListPrintPagesTest, APageIsItsTemplateRowsAndItsCellsMoveDownByThem) {
+    EXPECT_EQ(pageRowCount(uketukeListLayout()), 43);
+    EXPECT_EQ(pageRowCount(torListLayout()), 43);
+    const struct {
+        QString address;
+        int rows;
+        QString moved;
+    } cases[] = {
+        {u"J1"_s, 43, u"J44"_s},
+        {u"A8:K43"_s, 43, u"A51:K86"_s},
+        {u"AB12"_s, 0, u"AB12"_s},
+        {u"H7"_s, 410, u"H417"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowsDown(c.address, c.rows), c.moved) << c.address.toStdString();
+    EXPECT_EQ(listPrintArea(uketukeListLayout(), 2), u"$A$1:$K$86"_s);
+    EXPECT_EQ(listPrintArea(torListLayout(), 1), u"$A$1:$I$43"_s);
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 // The list prints on the real spreadsheet program with the shipped
-// templates: every page is a document of its own, its header repeated and
-// nothing of the page before left in its block.
+// templates: the pages of a list are one document, each page one printed
+// sheet with its header repeated and nothing of the page before left in
+// its block.
 #include "lists/core/ListPrintPages.h"
+#include "lists/ui/ListPrint.h"
 
 #include "output/core/EX.h"
 #include "output/core/RecordingOutput.h"
@@ -33,24 +35,24 @@ ListRows intakeRows(int count) {
     return rows;
 }
 
-TEST(ListPrintLibreOfficeTest, TheIntakeListOfNineteenRecordsPrintsTwoPages) {
+TEST(ListPrintLibreOfficeTest, TheIntakeListOfNineteenRecordsPrintsTwoPagesInOneDocument) {
     fixtures::SessionOnFolder f;
     sheet::LibreOfficeEngine office;
     fixtures::RecordingOutput documents;
     output::EX ex(f.session, office, documents, f.folder.path());
     ex.ExOpenTemplate(u"受付一覧"_s);
-    for (const ListPrintPage& page :
-         listPrintPages(intakeRows(19), uketukeListLayout(),
-                        {QDate(2015, 4, 1), u"建設業 "_s, u"2015/4/1～"_s})) {
-        for (const CellWrite& write : page.writes)
-            ex.ExSetCell(write.address, write.text);
-        ex.ExFinish();
-    }
+    writeListPages(ex,
+                   listPrintPages(intakeRows(19), uketukeListLayout(),
+                                  {QDate(2015, 4, 1), u"建設業 "_s, u"2015/4/1～"_s}),
+                   uketukeListLayout(), [](int) {});
+    ex.ExFinish();
     ex.ExQuit();
 
-    ASSERT_EQ(documents.documents.size(), 2u);
-    const QString first = pdfText(documents.documents[0].pdf);
-    const QString second = pdfText(documents.documents[1].pdf);
+    ASSERT_EQ(documents.documents.size(), 1u);
+    const QStringList sheets = pdfText(documents.documents[0].pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), 2) << "each page one printed sheet";
+    const QString& first = sheets[0];
+    const QString& second = sheets[1];
     EXPECT_TRUE(first.contains(u"1018"_s)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"Page 1"_s));
     EXPECT_TRUE(second.contains(u"1019"_s)) << second.toStdString();
@@ -58,7 +60,6 @@ TEST(ListPrintLibreOfficeTest, TheIntakeListOfNineteenRecordsPrintsTwoPages) {
     EXPECT_TRUE(second.contains(u"作成日: 2015/04/01"_s));
     EXPECT_TRUE(second.contains(u"2015/04/01"_s));
     EXPECT_FALSE(second.contains(u"1018"_s)) << "the block was emptied";
-    EXPECT_EQ(second.count(u'\f'), first.count(u'\f')) << "each page is one printed page";
 }
 
 } // namespace

@@ -89,15 +89,16 @@ TEST_F(ListPrintTest, TheIntakeListPrintsAPagePerEighteenRecords) {
     answerPrinterChoice(true);
     intakes.screen().print->click();
 
+    // One document: page 2 is the template's 43 rows copied below page 1.
     const QStringList printed = pages();
-    ASSERT_EQ(printed.size(), 2);
+    ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed[0].contains(u"A1 \"作成日: 2015/04/01\""_s)) << printed[0].toStdString();
     EXPECT_TRUE(printed[0].contains(u"J1 \"Page 1\""_s));
     EXPECT_TRUE(printed[0].contains(u"A4 \"2015/4/1～\""_s));
     EXPECT_TRUE(printed[0].contains(u"A43 \"2030/01/05\""_s)) << "record 18's full date";
-    EXPECT_TRUE(printed[1].contains(u"J1 \"Page 2\""_s));
-    EXPECT_TRUE(printed[1].contains(u"A8 19\n"_s)) << printed[1].toStdString();
-    EXPECT_FALSE(printed[1].contains(u"A10 "_s));
+    EXPECT_TRUE(printed[0].contains(u"J44 \"Page 2\""_s));
+    EXPECT_TRUE(printed[0].contains(u"A51 19\n"_s));
+    EXPECT_FALSE(printed[0].contains(u"A53 "_s));
     EXPECT_EQ(intakes.screen().message->text(), u"19/19"_s);
     EXPECT_EQ(app.output.engine.openSheets(), 0);
 }

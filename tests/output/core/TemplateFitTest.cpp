@@ -315,6 +315,15 @@ TEST_P(TemplateFitTest, ThePageHoldsEveryRow) {
         << rows << " mm of rows";
 }
 
+// The columns fit between the side margins: no column of a page spills onto
+// a sheet of its own.
+TEST_P(TemplateFitTest, ThePageHoldsEveryColumn) {
+    const double columns =
+        TemplateSource::sum(source.columnWidths, 1, static_cast<int>(source.columnWidths.size()));
+    EXPECT_LE(source.marginLeft + columns + source.marginRight, source.pageWidth)
+        << columns << " mm of columns";
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateFitTest,
                          ::testing::Values(u"請求書"_s, u"領収証"_s, u"得意先一覧"_s, u"受付一覧"_s,
                                            u"Kadrelo一覧"_s, u"受託一覧"_s, u"請求日一覧"_s,

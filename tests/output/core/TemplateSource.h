@@ -47,6 +47,7 @@ struct TemplateSource {
     double marginTop = 0;
     double marginBottom = 0;
     double marginLeft = 0;
+    double marginRight = 0;
     bool valid = false;
     QMap<QString, SheetCell> cells;     // by address, every row of a repeated row
     QHash<QString, CellFormat> formats; // cell styles by name, resolved
@@ -178,6 +179,7 @@ struct TemplateSource {
                 source.marginTop = millimetres(attribute(a, u"margin-top"));
                 source.marginBottom = millimetres(attribute(a, u"margin-bottom"));
                 source.marginLeft = millimetres(attribute(a, u"margin-left"));
+                source.marginRight = millimetres(attribute(a, u"margin-right"));
             } else if (name == u"table-column") {
                 for (int i = repeat(u"number-columns-repeated"); i > 0; --i) {
                     source.columnWidths.push_back(
