@@ -23,29 +23,40 @@ QString cellAddress(int col, int row) {
     return QChar(u'A' + col) + QString::number(row);
 }
 
-void writeHeading(output::EX& ex, const ListPrintJob& job, int page) {
-    ex.ExSetCell(u"A1"_s, u"作成日: "_s + formatDisplay(job.preparedOn, u"yyyy/mm/dd"));
-    ex.ExSetCell(u"H1"_s, u"Page "_s + QString::number(page));
-    ex.ExSetCell(u"A3"_s, job.heading);
-    ex.ExSetCell(u"A4"_s, job.condition);
-    ex.ExSetCell(cellAddress(0, FirstLineRow) + u':' +
-                     cellAddress(ListSheetColumns - 1, FirstLineRow + job.linesPerPage - 1),
+// The heading of a page whose first sheet row is `top` (1 on the first).
+void writeHeading(output::EX& ex, const ListPrintJob& job, int page, int top) {
+    const int last = top - 1 + FirstLineRow + job.linesPerPage - 1;
+    ex.ExSetCell(cellAddress(0, top), u"作成日: "_s + formatDisplay(job.preparedOn, u"yyyy/mm/dd"));
+    ex.ExSetCell(cellAddress(7, top), u"Page "_s + QString::number(page));
+    ex.ExSetCell(cellAddress(0, top + 2), job.heading);
+    ex.ExSetCell(cellAddress(0, top + 3), job.condition);
+    ex.ExSetCell(cellAddress(0, top - 1 + FirstLineRow) + u':' +
+                     cellAddress(ListSheetColumns - 1, last),
                  QString());
 }
 
+// Every page in one workbook, the template's page rows copied below the
+// last, so the list goes out as one document.
 void printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress) {
     const int count = static_cast<int>(job.lines.size());
+    const int pageRows = FirstLineRow + job.linesPerPage - 1;
+    int offset = 0;
     for (const ListPage& page : listPages(count, job.linesPerPage)) {
-        writeHeading(ex, job, page.number);
+        if (offset > 0)
+            ex.ExCopyRows(u"%1:%2"_s.arg(offset + 1).arg(offset + pageRows),
+                          u"1:%1"_s.arg(pageRows));
+        writeHeading(ex, job, page.number, offset + 1);
         for (int l = 0; l < page.count; ++l) {
             const int index = page.first + l;
             progress.show(index + 1, count);
             const QStringList& cells = job.lines[static_cast<std::size_t>(index)];
             for (int col = 0; col < cells.size(); ++col)
-                ex.ExSetCell(cellAddress(col, FirstLineRow + l), cells[col]);
+                ex.ExSetCell(cellAddress(col, offset + FirstLineRow + l), cells[col]);
         }
-        ex.ExFinish();
+        offset += pageRows;
     }
+    ex.ExPrintArea(u"$A$1:$%1$%2"_s.arg(QChar(u'A' + ListSheetColumns - 1)).arg(offset));
+    ex.ExFinish();
 }
 
 } // namespace

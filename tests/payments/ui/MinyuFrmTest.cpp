@@ -184,6 +184,7 @@ TEST_F(MinyuFrmTest, PrintsPagesOf37LinesEachWithItsHeading) {
     answerPrinterChoice(true);
     press(Qt::Key_F9);
     const std::vector<PageCells> pages = printedPages();
+    EXPECT_EQ(documentCount(), 1) << "the pages go out as one document";
     ASSERT_EQ(pages.size(), 2u);
     const PageCells firstLine{
         {u"A1"_s, u"作成日: 2024/04/01"_s},

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace kadrelo::testing {
@@ -69,25 +70,41 @@ protected:
         });
     }
 
+    // The printed pages of every document, each page's cells numbered from
+    // its own first row: a document's pages are its rows from one row that
+    // starts a page to the next.
     std::vector<PageCells> printedPages() const {
         static const QRegularExpression cellLine(
-            uR"(^([A-Z]+[0-9]+) (?!format|font|top|bottom)(.*)$)"_s);
+            uR"(^([A-Z]+)([0-9]+) (?!format|font|top|bottom)(.*)$)"_s);
+        static const QRegularExpression pageLine(uR"(^row ([0-9]+) starts a page$)"_s);
         std::vector<PageCells> pages;
         for (const auto& document : f.output.documents.documents) {
-            PageCells cells;
-            for (const QString& line : QString::fromUtf8(document.pdf).split(u'\n')) {
+            const QStringList lines = QString::fromUtf8(document.pdf).split(u'\n');
+            std::vector<int> starts{1};
+            for (const QString& line : lines) {
+                if (const QRegularExpressionMatch match = pageLine.match(line); match.hasMatch())
+                    starts.push_back(match.captured(1).toInt());
+            }
+            std::sort(starts.begin(), starts.end());
+            std::vector<PageCells> documentPages(starts.size());
+            for (const QString& line : lines) {
                 const QRegularExpressionMatch match = cellLine.match(line);
                 if (!match.hasMatch())
                     continue;
-                QString value = match.captured(2);
+                QString value = match.captured(3);
                 if (value.startsWith(u'"') && value.endsWith(u'"'))
                     value = value.mid(1, value.size() - 2);
-                cells[match.captured(1)] = value;
+                const int row = match.captured(2).toInt();
+                const auto page = std::upper_bound(starts.begin(), starts.end(), row) - 1;
+                documentPages[static_cast<std::size_t>(page - starts.begin())]
+                             [match.captured(1) + QString::number(row - *page + 1)] = value;
             }
-            pages.push_back(std::move(cells));
+            pages.insert(pages.end(), documentPages.begin(), documentPages.end());
         }
         return pages;
     }
+
+    int documentCount() const { return static_cast<int>(f.output.documents.documents.size()); }
 
     QStringList alerts() const {
         QStringList texts;

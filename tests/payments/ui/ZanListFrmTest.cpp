@@ -190,6 +190,7 @@ TEST_F(ZanListFrmTest, SeventyLinesFillTwoPagesAndSeventyOneThree) {
     answerPrinterChoice(true);
     press(Qt::Key_F9);
     std::vector<PageCells> pages = printedPages();
+    EXPECT_EQ(documentCount(), 1) << "the pages go out as one document";
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].at(u"H1"_s), u"Page 2"_s);
     EXPECT_EQ(pages[1].at(u"A7"_s), u"36"_s);
