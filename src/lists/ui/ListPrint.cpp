@@ -55,13 +55,15 @@ void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
         ex.ExOpenTemplate(templateName);
         pages(ex);
     } catch (const output::ExError& failure) {
+        app.ui.hideProgress();
         app.ui.showAlert(failure.description());
     }
+    app.ui.hideProgress();
     ex.ExQuit();
 }
 
-void writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
-                    const ListPrintLayout& layout, const std::function<void(int row)>& progress) {
+bool writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
+                    const ListPrintLayout& layout, const std::function<bool(int row)>& progress) {
     const int pageRows = pageRowCount(layout);
     int offset = 0;
     for (const ListPrintPage& page : pages) {
@@ -70,14 +72,16 @@ void writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
                           u"1:%1"_s.arg(pageRows));
         auto record = page.records.begin();
         for (std::size_t i = 0; i < page.writes.size(); ++i) {
-            if (record != page.records.end() && record->firstWrite == i)
-                progress((record++)->row);
+            if (record != page.records.end() && record->firstWrite == i &&
+                !progress((record++)->row))
+                return false;
             ex.ExSetCell(rowsDown(page.writes[i].address, offset), page.writes[i].text);
         }
         offset += pageRows;
     }
     if (!pages.empty())
         ex.ExPrintArea(listPrintArea(layout, static_cast<int>(pages.size())));
+    return true;
 }
 
 void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
@@ -90,7 +94,13 @@ void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& m
     // preview, one print job, one saved copy.
     runListPrint(app, window, layout.templateName, [&](output::EX& ex) {
         const std::vector<ListPrintPage> pages = listPrintPages(rows, layout, header);
-        writeListPages(ex, pages, layout, [&](int row) { showProgress(message, row, n); });
+        const bool whole = writeListPages(ex, pages, layout, [&](int row) {
+            showProgress(message, row, n);
+            return app.ui.showProgress(window.windowTitle(), row, n);
+        });
+        // A print stopped by the user puts out nothing.
+        if (!whole)
+            return;
         if (!pages.empty())
             ex.ExFinish();
         showProgress(message, n, n);

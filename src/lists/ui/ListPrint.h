@@ -35,16 +35,18 @@ ListRows shownRows(const ui::Grid& grid);
 
 // The run every list print shares: the printer choice (nothing more when it
 // is cancelled), then `pages` on the template opened in the run's engine.
-// An engine failure is shown, ends the print and closes the workbook.
+// An engine failure is shown, ends the print and closes the workbook; the
+// progress window `pages` showed is closed either way.
 void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
                   const std::function<void(output::EX&)>& pages);
 
 // Writes the pages into the open template as one document: page k is the
 // template's page rows copied k pages down (a page of its own) with its
 // cells moved down with it. `progress` hears each record's data row as its
-// writes begin. The caller finishes the document.
-void writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
-                    const ListPrintLayout& layout, const std::function<void(int row)>& progress);
+// writes begin and returns false to stop; false when it stopped. The caller
+// finishes the document.
+bool writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
+                    const ListPrintLayout& layout, const std::function<bool(int row)>& progress);
 
 void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& message,
                const ListPrintLayout& layout, const ListPrintHeader& header);

@@ -37,7 +37,9 @@ void writeHeading(output::EX& ex, const ListPrintJob& job, int page, int top) {
 
 // Every page in one workbook, the template's page rows copied below the
 // last, so the list goes out as one document.
-void printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress) {
+// False when the user stopped it; nothing is put out then.
+bool printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress,
+                ui::UiServices& ui, const QString& caption) {
     const int count = static_cast<int>(job.lines.size());
     const int pageRows = FirstLineRow + job.linesPerPage - 1;
     int offset = 0;
@@ -49,6 +51,8 @@ void printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress
         for (int l = 0; l < page.count; ++l) {
             const int index = page.first + l;
             progress.show(index + 1, count);
+            if (!ui.showProgress(caption, index + 1, count))
+                return false;
             const QStringList& cells = job.lines[static_cast<std::size_t>(index)];
             for (int col = 0; col < cells.size(); ++col)
                 ex.ExSetCell(cellAddress(col, offset + FirstLineRow + l), cells[col]);
@@ -57,6 +61,7 @@ void printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress
     }
     ex.ExPrintArea(u"$A$1:$%1$%2"_s.arg(QChar(u'A' + ListSheetColumns - 1)).arg(offset));
     ex.ExFinish();
+    return true;
 }
 
 } // namespace
@@ -73,7 +78,8 @@ void printList(AppContext& app, QWidget& window, const ListPrintJob& job, Progre
     if (job.lines.empty())
         return;
     lists::runListPrint(app, window, job.templateName, [&](output::EX& ex) {
-        runReported(app.ui, window.windowTitle(), [&] { printPages(ex, job, progress); });
+        runReported(app.ui, window.windowTitle(),
+                    [&] { printPages(ex, job, progress, app.ui, window.windowTitle()); });
     });
 }
 

@@ -82,6 +82,28 @@ void QtUiServices::hideWait() {
     delete m_wait;
 }
 
+bool QtUiServices::showProgress(const QString& caption, int done, int total) {
+    if (!m_progress) {
+        m_progress = new QProgressDialog(m_dialogParent);
+        m_progress->setWindowTitle(caption);
+        m_progress->setCancelButtonText(u"中止"_s);
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoReset(false);
+        m_progress->setAutoClose(false);
+    }
+    m_progress->setRange(0, total);
+    m_progress->setLabelText(QString::number(done) + u'/' + QString::number(total));
+    // A modal progress window takes the events waiting, Esc and 中止 among
+    // them, as its value moves.
+    m_progress->setValue(done);
+    return !m_progress->wasCanceled();
+}
+
+void QtUiServices::hideProgress() {
+    delete m_progress;
+}
+
 void QtUiServices::messageBox(const QString& text, const QString& title, BoxIcon icon) {
     QMessageBox box(boxIcon(icon), boxTitle(title), text, QMessageBox::Ok, m_dialogParent);
     box.exec();

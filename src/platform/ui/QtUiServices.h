@@ -8,6 +8,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QPointer>
+#include <QProgressDialog>
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
                   const QString& secondChoice) override;
     void showWait(const QString& message) override;
     void hideWait() override;
+    bool showProgress(const QString& caption, int done, int total) override;
+    void hideProgress() override;
 
     void messageBox(const QString& text, const QString& title, BoxIcon icon) override;
     void messageBoxWithHelp(const QString& text, const QString& title, int helpContextId) override;
@@ -63,6 +66,7 @@ private:
     // Owned here, but children of the dialog parent so they stay above the
     // main window; the guards notice when that window takes them along.
     QPointer<Message_frm> m_wait;
+    QPointer<QProgressDialog> m_progress;
     QPointer<HelpWindow> m_help;
 };
 

@@ -24,6 +24,10 @@ QString callName(ScriptedUiServices::CallKind kind) {
         return u"showWait"_s;
     case Kind::HideWait:
         return u"hideWait"_s;
+    case Kind::ShowProgress:
+        return u"showProgress"_s;
+    case Kind::HideProgress:
+        return u"hideProgress"_s;
     case Kind::MessageBox:
         return u"messageBox"_s;
     case Kind::ConfirmBox:
@@ -127,6 +131,23 @@ void ScriptedUiServices::showWait(const QString& message) {
 void ScriptedUiServices::hideWait() {
     record(CallKind::HideWait, {});
     m_waitShown = false;
+}
+
+bool ScriptedUiServices::showProgress(const QString& caption, int done, int total) {
+    if (!m_progressShown)
+        record(CallKind::ShowProgress, {caption, QString::number(total)});
+    m_progressShown = true;
+    if (m_progressStop && done >= *m_progressStop) {
+        m_progressStop.reset();
+        return false;
+    }
+    return true;
+}
+
+void ScriptedUiServices::hideProgress() {
+    if (m_progressShown)
+        record(CallKind::HideProgress, {});
+    m_progressShown = false;
 }
 
 void ScriptedUiServices::messageBox(const QString& text, const QString& title, BoxIcon icon) {

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kadrelo::ui {
@@ -29,6 +30,8 @@ public:
         OpenLocalFile,
         StartAccessory,
         ShowHelp,
+        ShowProgress,
+        HideProgress,
     };
 
     struct Call {
@@ -48,6 +51,8 @@ public:
     void queueFileName(const QString& fileName) { m_fileNames.push_back(fileName); }
     void queueModalResult(int resultCode);
     void queueModal(ModalScript script) { m_modalScripts.push_back(std::move(script)); }
+    // The user stops the next progress once it shows `done` or more.
+    void stopProgressAt(int done) { m_progressStop = done; }
 
     // What openUrl, openLocalFile and startAccessory report (true unless a
     // test says not).
@@ -66,6 +71,10 @@ public:
                   const QString& secondChoice) override;
     void showWait(const QString& message) override;
     void hideWait() override;
+    // Recorded once a progress window opens (caption and total) and when it
+    // closes, not at every step.
+    bool showProgress(const QString& caption, int done, int total) override;
+    void hideProgress() override;
 
     void messageBox(const QString& text, const QString& title, BoxIcon icon) override;
     // Recorded as a message box whose fourth text is the help context.
@@ -93,6 +102,8 @@ private:
     std::deque<ModalScript> m_modalScripts;
     bool m_outsideStepsSucceed = true;
     bool m_waitShown = false;
+    bool m_progressShown = false;
+    std::optional<int> m_progressStop;
     std::vector<Call> m_calls;
 };
 

@@ -33,6 +33,11 @@ public:
     // The wait window: shown until hideWait; a second call replaces the text.
     virtual void showWait(const QString& message) = 0;
     virtual void hideWait() = 0;
+    // The progress window of a long step: the caption, "done/total" and a
+    // 中止 button (Esc stops too); modal, shown until hideProgress. False
+    // once the user has asked to stop.
+    virtual bool showProgress(const QString& caption, int done, int total) = 0;
+    virtual void hideProgress() = 0;
 
     // A plain message box (an empty title gives the application title).
     virtual void messageBox(const QString& text, const QString& title, BoxIcon icon) = 0;

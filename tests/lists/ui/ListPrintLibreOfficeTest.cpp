@@ -44,7 +44,7 @@ TEST(ListPrintLibreOfficeTest, TheIntakeListOfNineteenRecordsPrintsTwoPagesInOne
     writeListPages(ex,
                    listPrintPages(intakeRows(19), uketukeListLayout(),
                                   {QDate(2015, 4, 1), u"建設業 "_s, u"2015/4/1～"_s}),
-                   uketukeListLayout(), [](int) {});
+                   uketukeListLayout(), [](int) { return true; });
     ex.ExFinish();
     ex.ExQuit();
 

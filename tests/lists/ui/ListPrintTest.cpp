@@ -134,6 +134,29 @@ TEST_F(ListPrintTest, TheProgressCountsEveryRow) {
     EXPECT_EQ(drawn.texts, expected);
 }
 
+// The progress window's 中止 (or Esc) ends the print where it is: nothing
+// goes out and the workbook is closed; a print run to its end shows the
+// window the whole way and closes it.
+TEST_F(ListPrintTest, AStoppedPrintPutsOutNothing) {
+    fill(intakes.list(), 40, 1);
+    for (const int stopAt : {7, 0}) {
+        SCOPED_TRACE(stopAt);
+        app.services.clearCalls();
+        app.output.documents.documents.clear();
+        if (stopAt > 0)
+            app.services.stopProgressAt(stopAt);
+        answerPrinterChoice(true);
+        intakes.screen().print->click();
+        const auto shown = app.services.callsOf(Kind::ShowProgress);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].texts, (QStringList{intakes.windowTitle(), u"40"_s}));
+        EXPECT_EQ(app.services.callsOf(Kind::HideProgress).size(), 1u);
+        EXPECT_EQ(pages().size(), stopAt > 0 ? 0 : 1);
+        EXPECT_EQ(intakes.screen().message->text(), stopAt > 0 ? u"7/40"_s : u"40/40"_s);
+        EXPECT_EQ(app.output.engine.openSheets(), 0);
+    }
+}
+
 TEST_F(ListPrintTest, NothingPrintsWithoutRowsAPrinterOrATemplate) {
     intakes.screen().print->click();
     EXPECT_TRUE(app.services.callsOf(Kind::ExecModal).empty()) << "a header-only list asks nothing";

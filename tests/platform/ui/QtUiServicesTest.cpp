@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,40 @@ TEST_F(QtUiServicesTest, HelpOpensOneWindowAtTheAskedPage) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front()->browser().toPlainText(),
               u"このヘルプページはまだありません。(No. 10061)"_s);
+}
+
+} // namespace
+} // namespace kadrelo::ui
+
+namespace kadrelo::ui {
+namespace {
+
+// The progress window counts on until Esc or 中止; each stop ends the step
+// it was pressed in, and hideProgress takes the window away.
+TEST_F(QtUiServicesTest, TheProgressWindowStopsOnEscOrItsButton) {
+    QWidget parent;
+    QtUiServices services(m_folder.path());
+    services.setDialogParent(&parent);
+    const std::function<void(QProgressDialog&)> stops[] = {
+        [](QProgressDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](QProgressDialog& dialog) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->text() == u"中止"_s)
+                    button->click();
+        },
+    };
+    for (const auto& stop : stops) {
+        EXPECT_TRUE(services.showProgress(u"受付一覧"_s, 1, 40));
+        auto* dialog = parent.findChild<QProgressDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), u"1/40"_s);
+        EXPECT_TRUE(services.showProgress(u"受付一覧"_s, 2, 40));
+        stop(*dialog);
+        EXPECT_FALSE(services.showProgress(u"受付一覧"_s, 3, 40));
+        services.hideProgress();
+        QApplication::processEvents();
+        EXPECT_EQ(parent.findChild<QProgressDialog*>(), nullptr);
+    }
 }
 
 } // namespace
