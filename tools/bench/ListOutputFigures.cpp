@@ -19,6 +19,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -42,30 +44,29 @@ void showIntakes(UketukeList_frm& window, const QString& code, const lists::Date
     if (range.start)
         typeRange(std::span(window.screen().ebox).subspan<lists::FromYear, 6>(), range);
     window.ShowList();
+    while (window.filling())
+        QCoreApplication::processEvents();
 }
 
-// Every page of the shown list through the list print's layout and the
-// template procedures; throws ExError when a page does not come out.
+// Every page of the shown list through the list print's own writing, as
+// one document; throws ExError when it does not come out.
 void printPages(BenchRun& run, const std::vector<lists::ListPrintPage>& pages) {
     output::EX ex(run.session(), run.output().engine, run.output().documents, run.officeFolder());
     ex.ExOpenTemplate(u"受付一覧"_s);
-    for (const lists::ListPrintPage& page : pages) {
-        for (const lists::CellWrite& write : page.writes)
-            ex.ExSetCell(write.address, write.text);
-        ex.ExFinish();
-    }
+    lists::writeListPages(ex, pages, lists::uketukeListLayout(), [](int) { return true; });
+    ex.ExFinish();
     ex.ExQuit();
 }
 
 void listPrintFigure(BenchRun& run, UketukeList_frm& window) {
-    const QString what = u"list print, intake list of the client with the most intakes"_s;
-    showIntakes(window, QString::number(busiestClient(run.session().db(), u"Uketuke"_s)), {});
+    const QString what = u"list print, intake list of one month"_s;
+    showIntakes(window, QString(), monthOf(run.session().today()));
     const std::vector<lists::ListPrintPage> pages =
         lists::listPrintPages(lists::shownRows(window.list()), lists::uketukeListLayout(),
                               {run.session().today(), QString(), QString()});
     Figure figure(Group, what);
     try {
-        figure.oursMs = run.time([&] { printPages(run, pages); });
+        figure.oursMs = run.time(run.quick() ? 1 : 3, [&] { printPages(run, pages); });
     } catch (const std::exception& error) {
         addSkipped(run, what,
                    u"LibreOffice made no page: "_s + QString::fromLocal8Bit(error.what()));

@@ -6,6 +6,8 @@
 #include "startup/core/DisplayFormat.h"
 #include <QRegularExpression>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
@@ -53,6 +55,57 @@ void writeRecord(std::vector<CellWrite>& writes, const ListPrintLayout& layout, 
 }
 
 } // namespace
+
+namespace {
+
+struct CellPlace {
+    int row = 0;    // from 1
+    int column = 0; // from 0
+};
+
+int columnIndex(QStringView letters) {
+    int index = 0;
+    for (const QChar letter : letters)
+        index = index * 26 + (letter.unicode() - u'A' + 1);
+    return index - 1;
+}
+
+// "K12" → row 12, column 10; none for a range or another text.
+std::optional<CellPlace> cellPlace(const QString& address) {
+    static const QRegularExpression cell(u"^([A-Z]+)(\\d+)$"_s);
+    const QRegularExpressionMatch match = cell.match(address);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return CellPlace{match.captured(2).toInt(), columnIndex(match.capturedView(1))};
+}
+
+} // namespace
+
+PageBlock pageBlock(const ListPrintPage& page, const ListPrintLayout& layout) {
+    const QStringList corners = layout.block.split(u':');
+    const std::optional<CellPlace> first = cellPlace(corners.value(0));
+    const std::optional<CellPlace> last = cellPlace(corners.value(1));
+    PageBlock block;
+    if (!first || !last) {
+        block.others = page.writes;
+        return block;
+    }
+    block.topLeft = corners[0];
+    block.rows.assign(static_cast<std::size_t>(last->row - first->row + 1),
+                      QStringList(last->column - first->column + 1));
+    for (const CellWrite& write : page.writes) {
+        if (write.address == layout.block)
+            continue; // the matrix empties the block
+        const std::optional<CellPlace> place = cellPlace(write.address);
+        if (place && place->row >= first->row && place->row <= last->row &&
+            place->column >= first->column && place->column <= last->column)
+            block.rows[static_cast<std::size_t>(place->row - first->row)]
+                      [place->column - first->column] = write.text;
+        else
+            block.others.push_back(write);
+    }
+    return block;
+}
 
 int pageRowCount(const ListPrintLayout& layout) {
     const QRegularExpressionMatch last = QRegularExpression(u"(\\d+)$"_s).match(layout.block);

@@ -48,6 +48,16 @@ struct ListPrintPage {
 std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintLayout& layout,
                                           const ListPrintHeader& header);
 
+// A page's writes as a spreadsheet takes them fastest: the data block as
+// one matrix of texts from its first cell (empty where no record writes,
+// so it also empties the block), and the other writes one by one.
+struct PageBlock {
+    QString topLeft;
+    std::vector<QStringList> rows;
+    std::vector<CellWrite> others;
+};
+PageBlock pageBlock(const ListPrintPage& page, const ListPrintLayout& layout);
+
 // The sheet rows of one page of the template: through the last row of the
 // data block. A print of many pages copies them below one another, each
 // copy a page of its own, and writes page k's cells k × this rows down.

@@ -70,13 +70,17 @@ bool writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
         if (offset > 0)
             ex.ExCopyRows(u"%1:%2"_s.arg(offset + 1).arg(offset + pageRows),
                           u"1:%1"_s.arg(pageRows));
-        auto record = page.records.begin();
-        for (std::size_t i = 0; i < page.writes.size(); ++i) {
-            if (record != page.records.end() && record->firstWrite == i &&
-                !progress((record++)->row))
+        for (const RecordStart& record : page.records) {
+            if (!progress(record.row))
                 return false;
-            ex.ExSetCell(rowsDown(page.writes[i].address, offset), page.writes[i].text);
         }
+        // The page's records in one block write: a spreadsheet program takes
+        // one call for it where each cell would take several.
+        const PageBlock block = pageBlock(page, layout);
+        for (const CellWrite& write : block.others)
+            ex.ExSetCell(rowsDown(write.address, offset), write.text);
+        if (!block.rows.empty())
+            ex.ExSetCells(rowsDown(block.topLeft, offset), block.rows);
         offset += pageRows;
     }
     if (!pages.empty())

@@ -42,9 +42,9 @@ void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
 
 // Writes the pages into the open template as one document: page k is the
 // template's page rows copied k pages down (a page of its own) with its
-// cells moved down with it. `progress` hears each record's data row as its
-// writes begin and returns false to stop; false when it stopped. The caller
-// finishes the document.
+// cells moved down with it. `progress` hears each record's data row before
+// its page is written and returns false to stop; false when it stopped. The
+// caller finishes the document.
 bool writeListPages(output::EX& ex, const std::vector<ListPrintPage>& pages,
                     const ListPrintLayout& layout, const std::function<bool(int row)>& progress);
 

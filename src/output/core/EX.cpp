@@ -88,6 +88,10 @@ void EX::ExSetCell(const QString& address, const QString& value) {
     onBook([&](sheet::Sheet& book) { book.setCell(address, value); });
 }
 
+void EX::ExSetCells(const QString& topLeft, const std::vector<QStringList>& rows) {
+    onBook([&](sheet::Sheet& book) { book.setCells(topLeft, rows); });
+}
+
 void EX::ExCopyRows(const QString& destination, const QString& sourceRows) {
     onBook([&](sheet::Sheet& book) {
         book.copyRows(sourceRows, destination);

@@ -55,6 +55,9 @@ public:
     void ExCenterPage();
     void ExLeftMargin(std::int16_t margin);
     void ExSetCell(const QString& address, const QString& value);
+    // A block of values row by row from topLeft, each cell as ExSetCell
+    // writes it, in one step.
+    void ExSetCells(const QString& topLeft, const std::vector<QStringList>& rows);
     void ExCopyRows(const QString& destination, const QString& sourceRows);
     void ExNumFormat(const QString& address);
     void ExSetFormula(const QString& address, const QString& formula);
