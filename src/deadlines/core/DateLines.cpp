@@ -15,7 +15,7 @@ void addDateStateCondition(lists::ListConditions& conditions, QStringView field,
         conditions.add(field.toString() + (unset ? u" IS NULL"_s : u" IS NOT NULL"_s));
 }
 
-std::vector<DateLine> readDateLines(const db::Database& db, const DateLineQuery& query) {
+DateLineStatement dateLineStatement(const DateLineQuery& query) {
     lists::ListConditions conditions = query.conditions;
     conditions.add(u"j.Dno > 0"_s);
     if (query.throughIntake) {
@@ -35,39 +35,37 @@ std::vector<DateLine> readDateLines(const db::Database& db, const DateLineQuery&
         u" FROM Jutaku AS j LEFT JOIN Tor AS t ON t.Code = j.TorCode"_s + BusinessNameJoins(u"j") +
         conditions.where() + u" ORDER BY j.Dno, j.DEda"_s;
 
-    db::Recordset rs = db.query(sql, conditions.params());
-    std::vector<DateLine> lines;
-    lines.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        DateLine line;
-        line.dno = static_cast<std::int32_t>(rs.field(u"Dno").toLong());
-        line.deda = static_cast<std::int16_t>(rs.field(u"DEda").toLong());
-        line.torCode = static_cast<std::int32_t>(rs.field(u"TorCode").toLong());
-        line.hizuke = rs.field(u"Hizuke").toDate();
-        line.bcode = static_cast<std::int16_t>(rs.field(u"BCode").toLong());
-        line.code = static_cast<std::int16_t>(rs.field(u"Code").toLong());
-        line.kubun = static_cast<std::int16_t>(rs.field(u"Kubun").toLong());
-        line.total = JutTotalOf(rs);
-        line.iraiGaku = NzNum(rs.field(u"IraiGaku")).toCurrency();
-        line.sinseiHizuke = rs.field(u"SinseiHizuke").toDate();
-        line.ninkaHizuke = rs.field(u"NinkaHizuke").toDate();
-        line.ninkaNo = NzStr(rs.field(u"NinkaNo"));
-        line.seikyuHizuke = rs.field(u"SeikyuHizuke").toDate();
-        line.printed = rs.field(u"SeiPrt").toLong() == 1;
-        line.eKosinYoteibi = rs.field(u"EKosinYoteiBi").toDate();
-        line.kosinHizuke = rs.field(u"KosinHizuke").toDate();
-        line.declined = rs.field(u"KosinFlag").toLong() == -1;
-        line.sikaku = static_cast<std::int16_t>(rs.field(u"Sikaku").toLong());
-        line.kosinN = static_cast<std::int16_t>(rs.field(u"KosinN").toLong());
-        line.kosinT = static_cast<std::int16_t>(rs.field(u"KosinT").toLong());
-        line.clientName = TorDispNameOf(rs);
-        line.closingDay = static_cast<int>(rs.field(u"Sime").toLong());
-        const BusinessNames names = BusinessNamesOf(rs);
-        line.category = names.category;
-        line.content = names.content;
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return {sql, conditions.params()};
+}
+
+DateLine dateLineOf(const db::Recordset& rs) {
+    DateLine line;
+    line.dno = static_cast<std::int32_t>(rs.field(u"Dno").toLong());
+    line.deda = static_cast<std::int16_t>(rs.field(u"DEda").toLong());
+    line.torCode = static_cast<std::int32_t>(rs.field(u"TorCode").toLong());
+    line.hizuke = rs.field(u"Hizuke").toDate();
+    line.bcode = static_cast<std::int16_t>(rs.field(u"BCode").toLong());
+    line.code = static_cast<std::int16_t>(rs.field(u"Code").toLong());
+    line.kubun = static_cast<std::int16_t>(rs.field(u"Kubun").toLong());
+    line.total = JutTotalOf(rs);
+    line.iraiGaku = NzNum(rs.field(u"IraiGaku")).toCurrency();
+    line.sinseiHizuke = rs.field(u"SinseiHizuke").toDate();
+    line.ninkaHizuke = rs.field(u"NinkaHizuke").toDate();
+    line.ninkaNo = NzStr(rs.field(u"NinkaNo"));
+    line.seikyuHizuke = rs.field(u"SeikyuHizuke").toDate();
+    line.printed = rs.field(u"SeiPrt").toLong() == 1;
+    line.eKosinYoteibi = rs.field(u"EKosinYoteiBi").toDate();
+    line.kosinHizuke = rs.field(u"KosinHizuke").toDate();
+    line.declined = rs.field(u"KosinFlag").toLong() == -1;
+    line.sikaku = static_cast<std::int16_t>(rs.field(u"Sikaku").toLong());
+    line.kosinN = static_cast<std::int16_t>(rs.field(u"KosinN").toLong());
+    line.kosinT = static_cast<std::int16_t>(rs.field(u"KosinT").toLong());
+    line.clientName = TorDispNameOf(rs);
+    line.closingDay = static_cast<int>(rs.field(u"Sime").toLong());
+    const BusinessNames names = BusinessNamesOf(rs);
+    line.category = names.category;
+    line.content = names.content;
+    return line;
 }
 
 } // namespace kadrelo::deadlines

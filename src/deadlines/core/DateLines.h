@@ -1,4 +1,4 @@
-// The commission lines a date window lists, read in one statement: the
+// The commission lines a date window lists, read by one statement: the
 // line's fields, its billed total, its client's display name and closing
 // day and its business names. The window gives its conditions on the line
 // (alias j, bound values only) and whether the line must have its intake,
@@ -59,6 +59,12 @@ struct DateLine {
 void addDateStateCondition(lists::ListConditions& conditions, QStringView field, bool unset,
                            bool set);
 
-std::vector<DateLine> readDateLines(const db::Database& db, const DateLineQuery& query);
+struct DateLineStatement {
+    QString sql;
+    db::Params params;
+};
+DateLineStatement dateLineStatement(const DateLineQuery& query);
+// One line from a record of that statement.
+DateLine dateLineOf(const db::Recordset& rs);
 
 } // namespace kadrelo::deadlines

@@ -3,6 +3,8 @@
 #include "startup/core/Conversions.h"
 #include "startup/core/DisplayFormat.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::deadlines {
@@ -35,21 +37,38 @@ void setKeyColumns(lists::ListRow& row, int first, const DateLine& line) {
     row.set(first + 3, QString::number(line.deda));
 }
 
-void appendTotalsRow(lists::ListRows& rows, int cols) {
-    if (rows.texts.empty())
-        return;
-    Currency total;
-    Currency irai;
-    for (const QStringList& texts : rows.texts) {
-        total += ValNumCur(texts[TotalColumn]);
-        irai += ValNumCur(texts[IraiColumn]);
+lists::ListSource dateRowSource(const db::Database& db, const DateLineQuery& query, int cols,
+                                DateTotals totals,
+                                std::function<void(const DateLine&, lists::ListRows&)> addRow) {
+    // The totals add the amounts as the rows show them.
+    struct Sums {
+        Currency total;
+        Currency irai;
+        bool any = false;
+    };
+    auto sums = std::make_shared<Sums>();
+    const DateLineStatement statement = dateLineStatement(query);
+    const auto addLine = [sums, addRow = std::move(addRow)](const db::Recordset& rs,
+                                                            lists::ListRows& rows) {
+        addRow(dateLineOf(rs), rows);
+        const QStringList& texts = rows.texts.back();
+        sums->total += ValNumCur(texts[TotalColumn]);
+        sums->irai += ValNumCur(texts[IraiColumn]);
+        sums->any = true;
+    };
+    lists::ListSource::Finish addTotals;
+    if (totals == DateTotals::Last) {
+        addTotals = [sums, cols](lists::ListRows& rows) {
+            if (!sums->any)
+                return;
+            lists::ListRow row(cols);
+            row.set(MarkColumn, TotalsMark);
+            row.set(TotalColumn, formatDisplay(sums->total, AmountPattern));
+            row.set(IraiColumn, formatDisplay(sums->irai, AmountPattern));
+            row.appendTo(rows);
+        };
     }
-    QStringList row(cols);
-    row[MarkColumn] = TotalsMark;
-    row[TotalColumn] = formatDisplay(total, AmountPattern);
-    row[IraiColumn] = formatDisplay(irai, AmountPattern);
-    rows.texts.push_back(row);
-    rows.dates.emplace_back(cols);
+    return {db, statement.sql, statement.params, addLine, addTotals};
 }
 
 } // namespace kadrelo::deadlines

@@ -6,8 +6,11 @@
 
 #include "deadlines/core/DateLines.h"
 #include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace kadrelo::deadlines {
 
@@ -36,8 +39,13 @@ void setCommonColumns(lists::ListRow& row, const DateLine& line, HizukeForm form
 // bunrui, code, kubun and deda from `first` on.
 void setKeyColumns(lists::ListRow& row, int first, const DateLine& line);
 
-// Under rows, when there are any, the totals row: "合計" and the sums of
-// their shown 合計額 and 請負額.
-void appendTotalsRow(lists::ListRows& rows, int cols);
+enum class DateTotals { None, Last };
+
+// The rows of the query's lines, each as `addRow` builds it, read as the
+// window shows them; with DateTotals::Last and any rows, the totals row
+// after them: "合計" and the sums of their shown 合計額 and 請負額.
+lists::ListSource dateRowSource(const db::Database& db, const DateLineQuery& query, int cols,
+                                DateTotals totals,
+                                std::function<void(const DateLine&, lists::ListRows&)> addRow);
 
 } // namespace kadrelo::deadlines

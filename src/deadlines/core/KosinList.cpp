@@ -38,7 +38,7 @@ QString staleRenewalMessage(std::int32_t dno) {
     return u"受託No.%1は他で更新日が変更されたため保存しませんでした。"_s.arg(dno);
 }
 
-lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter) {
+lists::ListSource renewalList(const db::Database& db, const RenewalFilter& filter) {
     DateLineQuery query;
     query.throughIntake = false;
     lists::ListConditions& c = query.conditions;
@@ -48,30 +48,34 @@ lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter)
     c.add(u"j.EKosinYoteiBi BETWEEN ? AND ?"_s, {filter.start.addDays(-1), filter.end.addDays(-1)});
     lists::addCaseConditions(c, u"j", filter.business);
 
-    lists::ListRows rows;
-    for (const DateLine& line : readDateLines(db, query)) {
-        lists::ListRow row(RenewalColumnCount);
-        setCommonColumns(row, line, HizukeForm::Full);
-        row.setDate(RenewalSinseiColumn, line.sinseiHizuke);
-        row.setDate(RenewalNinkaColumn, line.ninkaHizuke);
-        row.set(RenewalNinkaNoColumn, line.ninkaNo);
-        row.set(IntervalColumn, intervalText(line));
-        row.setDate(DueColumn, line.eKosinYoteibi.addDays(1));
-        if (line.declined) {
-            row.set(MarkColumn, DeclinedMark);
-        } else if (line.kosinHizuke.isValid()) {
-            row.set(MarkColumn, SetMark);
-            row.setDate(KosinColumn, line.kosinHizuke);
-            row.set(RenewalStarColumn, u"*"_s);
-        }
-        setKeyColumns(row, RenewalKeyColumn, line);
-        row.set(SikakuColumn, QString::number(line.sikaku));
-        row.set(YearsColumn, QString::number(line.kosinN));
-        row.set(MonthsColumn, QString::number(line.kosinT));
-        row.set(ListedStateColumn, renewalState(line.declined, line.kosinHizuke));
-        row.appendTo(rows);
-    }
-    return rows;
+    return dateRowSource(db, query, RenewalColumnCount, DateTotals::None,
+                         [](const DateLine& line, lists::ListRows& rows) {
+                             lists::ListRow row(RenewalColumnCount);
+                             setCommonColumns(row, line, HizukeForm::Full);
+                             row.setDate(RenewalSinseiColumn, line.sinseiHizuke);
+                             row.setDate(RenewalNinkaColumn, line.ninkaHizuke);
+                             row.set(RenewalNinkaNoColumn, line.ninkaNo);
+                             row.set(IntervalColumn, intervalText(line));
+                             row.setDate(DueColumn, line.eKosinYoteibi.addDays(1));
+                             if (line.declined) {
+                                 row.set(MarkColumn, DeclinedMark);
+                             } else if (line.kosinHizuke.isValid()) {
+                                 row.set(MarkColumn, SetMark);
+                                 row.setDate(KosinColumn, line.kosinHizuke);
+                                 row.set(RenewalStarColumn, u"*"_s);
+                             }
+                             setKeyColumns(row, RenewalKeyColumn, line);
+                             row.set(SikakuColumn, QString::number(line.sikaku));
+                             row.set(YearsColumn, QString::number(line.kosinN));
+                             row.set(MonthsColumn, QString::number(line.kosinT));
+                             row.set(ListedStateColumn,
+                                     renewalState(line.declined, line.kosinHizuke));
+                             row.appendTo(rows);
+                         });
+}
+
+lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter) {
+    return lists::readAll(renewalList(db, filter));
 }
 
 bool periodBoxRefuses(int box, const std::array<QString, 6>& texts) {

@@ -44,6 +44,7 @@ struct RenewalFilter {
     QDate end;
 };
 
+lists::ListSource renewalList(const db::Database& db, const RenewalFilter& filter);
 lists::ListRows renewalRows(const db::Database& db, const RenewalFilter& filter);
 
 // "受託No.{n}は他で更新日が変更されたため保存しませんでした。"

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::deadlines {
 
-lists::ListRows approvalRows(const db::Database& db, const ApprovalFilter& filter) {
+lists::ListSource approvalList(const db::Database& db, const ApprovalFilter& filter) {
     DateLineQuery query;
     query.intakeDates = filter.intake;
     lists::ListConditions& c = query.conditions;
@@ -19,23 +19,25 @@ lists::ListRows approvalRows(const db::Database& db, const ApprovalFilter& filte
         c.add(u"j.SinseiHizuke IS NOT NULL"_s);
     lists::addCaseConditions(c, u"j", filter.business);
 
-    lists::ListRows rows;
-    for (const DateLine& line : readDateLines(db, query)) {
-        lists::ListRow row(ApprovalColumnCount);
-        setCommonColumns(row, line, HizukeForm::Short);
-        row.setDate(SinseiColumn, line.sinseiHizuke);
-        row.setDate(NinkaColumn, line.ninkaHizuke);
-        if (line.ninkaHizuke.isValid()) {
-            row.set(MarkColumn, SetMark);
-            row.set(StarColumn, u"*"_s);
-        }
-        row.set(NinkaNoColumn, line.ninkaNo);
-        row.setDate(SeikyuColumn, line.seikyuHizuke);
-        setKeyColumns(row, ApprovalKeyColumn, line);
-        row.appendTo(rows);
-    }
-    appendTotalsRow(rows, ApprovalColumnCount);
-    return rows;
+    return dateRowSource(db, query, ApprovalColumnCount, DateTotals::Last,
+                         [](const DateLine& line, lists::ListRows& rows) {
+                             lists::ListRow row(ApprovalColumnCount);
+                             setCommonColumns(row, line, HizukeForm::Short);
+                             row.setDate(SinseiColumn, line.sinseiHizuke);
+                             row.setDate(NinkaColumn, line.ninkaHizuke);
+                             if (line.ninkaHizuke.isValid()) {
+                                 row.set(MarkColumn, SetMark);
+                                 row.set(StarColumn, u"*"_s);
+                             }
+                             row.set(NinkaNoColumn, line.ninkaNo);
+                             row.setDate(SeikyuColumn, line.seikyuHizuke);
+                             setKeyColumns(row, ApprovalKeyColumn, line);
+                             row.appendTo(rows);
+                         });
+}
+
+lists::ListRows approvalRows(const db::Database& db, const ApprovalFilter& filter) {
+    return lists::readAll(approvalList(db, filter));
 }
 
 bool hasApprovalWork(const std::vector<ApprovalWrite>& rows) {

@@ -34,6 +34,7 @@ struct ApprovalFilter {
 };
 
 // The rows and, after at least one, the totals row.
+lists::ListSource approvalList(const db::Database& db, const ApprovalFilter& filter);
 lists::ListRows approvalRows(const db::Database& db, const ApprovalFilter& filter);
 
 struct ApprovalWrite {

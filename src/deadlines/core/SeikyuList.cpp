@@ -14,7 +14,7 @@ QString stateOf(const DateLine& line) {
 
 } // namespace
 
-lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter) {
+lists::ListSource billingList(const db::Database& db, const BillingFilter& filter) {
     DateLineQuery query;
     query.intakeDates = filter.intake;
     lists::ListConditions& c = query.conditions;
@@ -24,22 +24,25 @@ lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter)
     c.add(lists::dateRangeCondition(u"j.SeikyuHizuke", filter.billing));
     lists::addCaseConditions(c, u"j", {0, filter.category, filter.content, {}});
 
-    lists::ListRows rows;
-    for (const DateLine& line : readDateLines(db, query)) {
-        lists::ListRow row(BillingColumnCount);
-        setCommonColumns(row, line, HizukeForm::Full);
-        row.set(MarkColumn, stateOf(line));
-        row.setDate(BillingSinseiColumn, line.sinseiHizuke);
-        row.setDate(BillingNinkaColumn, line.ninkaHizuke);
-        row.set(ClosingDayColumn, QString::number(line.closingDay));
-        row.setDate(BillingSeikyuColumn, line.seikyuHizuke);
-        row.set(PrintedColumn, line.printed ? u"済"_s : QString());
-        row.set(BilledColumn, line.seikyuHizuke.isValid() ? u"済"_s : QString());
-        setKeyColumns(row, BillingKeyColumn, line);
-        row.appendTo(rows);
-    }
-    appendTotalsRow(rows, BillingColumnCount);
-    return rows;
+    return dateRowSource(db, query, BillingColumnCount, DateTotals::Last,
+                         [](const DateLine& line, lists::ListRows& rows) {
+                             lists::ListRow row(BillingColumnCount);
+                             setCommonColumns(row, line, HizukeForm::Full);
+                             row.set(MarkColumn, stateOf(line));
+                             row.setDate(BillingSinseiColumn, line.sinseiHizuke);
+                             row.setDate(BillingNinkaColumn, line.ninkaHizuke);
+                             row.set(ClosingDayColumn, QString::number(line.closingDay));
+                             row.setDate(BillingSeikyuColumn, line.seikyuHizuke);
+                             row.set(PrintedColumn, line.printed ? u"済"_s : QString());
+                             row.set(BilledColumn,
+                                     line.seikyuHizuke.isValid() ? u"済"_s : QString());
+                             setKeyColumns(row, BillingKeyColumn, line);
+                             row.appendTo(rows);
+                         });
+}
+
+lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter) {
+    return lists::readAll(billingList(db, filter));
 }
 
 } // namespace kadrelo::deadlines

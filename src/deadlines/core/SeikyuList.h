@@ -31,6 +31,7 @@ struct BillingFilter {
     lists::DateRange billing;
 };
 
+lists::ListSource billingList(const db::Database& db, const BillingFilter& filter);
 lists::ListRows billingRows(const db::Database& db, const BillingFilter& filter);
 
 } // namespace kadrelo::deadlines

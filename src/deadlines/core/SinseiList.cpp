@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::deadlines {
 
-lists::ListRows applicationRows(const db::Database& db, const ApplicationFilter& filter) {
+lists::ListSource applicationList(const db::Database& db, const ApplicationFilter& filter) {
     DateLineQuery query;
     query.intakeDates = filter.intake;
     lists::ListConditions& c = query.conditions;
@@ -16,23 +16,25 @@ lists::ListRows applicationRows(const db::Database& db, const ApplicationFilter&
     c.add(lists::dateRangeCondition(u"j.EKosinYoteiBi", filter.renewal));
     lists::addCaseConditions(c, u"j", filter.business);
 
-    lists::ListRows rows;
-    for (const DateLine& line : readDateLines(db, query)) {
-        lists::ListRow row(ApplicationColumnCount);
-        setCommonColumns(row, line, HizukeForm::Short);
-        row.setDate(ApplicationSinseiColumn, line.sinseiHizuke);
-        if (line.sinseiHizuke.isValid()) {
-            row.set(MarkColumn, SetMark);
-            row.set(ApplicationStarColumn, u"*"_s);
-        }
-        row.setDate(ApplicationNinkaColumn, line.ninkaHizuke);
-        row.set(ApplicationClosingDayColumn, QString::number(line.closingDay));
-        row.setDate(ApplicationKosinColumn, line.eKosinYoteibi);
-        setKeyColumns(row, ApplicationKeyColumn, line);
-        row.appendTo(rows);
-    }
-    appendTotalsRow(rows, ApplicationColumnCount);
-    return rows;
+    return dateRowSource(db, query, ApplicationColumnCount, DateTotals::Last,
+                         [](const DateLine& line, lists::ListRows& rows) {
+                             lists::ListRow row(ApplicationColumnCount);
+                             setCommonColumns(row, line, HizukeForm::Short);
+                             row.setDate(ApplicationSinseiColumn, line.sinseiHizuke);
+                             if (line.sinseiHizuke.isValid()) {
+                                 row.set(MarkColumn, SetMark);
+                                 row.set(ApplicationStarColumn, u"*"_s);
+                             }
+                             row.setDate(ApplicationNinkaColumn, line.ninkaHizuke);
+                             row.set(ApplicationClosingDayColumn, QString::number(line.closingDay));
+                             row.setDate(ApplicationKosinColumn, line.eKosinYoteibi);
+                             setKeyColumns(row, ApplicationKeyColumn, line);
+                             row.appendTo(rows);
+                         });
+}
+
+lists::ListRows applicationRows(const db::Database& db, const ApplicationFilter& filter) {
+    return lists::readAll(applicationList(db, filter));
 }
 
 bool hasApplicationWork(const std::vector<ApplicationWrite>& rows) {

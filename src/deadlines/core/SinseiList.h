@@ -34,6 +34,7 @@ struct ApplicationFilter {
 };
 
 // The rows and, after at least one, the totals row.
+lists::ListSource applicationList(const db::Database& db, const ApplicationFilter& filter);
 lists::ListRows applicationRows(const db::Database& db, const ApplicationFilter& filter);
 
 struct ApplicationWrite {

@@ -20,6 +20,7 @@
 #include "startup/ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
@@ -51,18 +52,23 @@ DateWindow::DateWindow(AppContext& app, DateWindowDesign design, QWidget* parent
         setEnterNavigation(*box, true);
     m_screen.check[0]->setChecked(true);
     m_sortAscending.assign(m_design.columns.size(), true);
+    m_fill = new lists::ListFill(
+        *m_screen.list, [this](const std::function<void()>& step) { return runStep(step); }, this);
 
     connect(m_screen.show, &QPushButton::clicked, this, [this] { ShowList(); });
     connect(m_screen.clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
     connect(m_screen.close, &QPushButton::clicked, this, &DateWindow::closeWindow);
-    connect(m_screen.excel, &QPushButton::clicked, this, [this] { ExportList(); });
-    connect(m_screen.print, &QPushButton::clicked, this, [this] { PrintList(); });
+    connect(m_screen.excel, &QPushButton::clicked, this, &DateWindow::onF8);
+    connect(m_screen.print, &QPushButton::clicked, this, &DateWindow::onF9);
     connect(m_screen.helpImage, &ui::ClickableImage::clicked, this, &DateWindow::onF12);
     connect(m_screen.list, &ui::Grid::cellClicked, this, &DateWindow::gridClicked);
     if (m_screen.pickClient)
         connect(m_screen.pickClient, &ui::ClickableImage::clicked, this, &DateWindow::pickClient);
     if (m_screen.save) {
-        connect(m_screen.save, &QPushButton::clicked, this, [this] { Save(); });
+        connect(m_screen.save, &QPushButton::clicked, this, [this] {
+            completeGrids();
+            Save();
+        });
         connect(m_screen.markAll, &QPushButton::clicked, this, [this] { MarkAll(); });
         connect(m_screen.clearMarks, &QPushButton::clicked, this, [this] { ClearMarks(); });
         connect(m_screen.setDate, &QPushButton::clicked, this, [this] { SetMarkedDate(); });
@@ -81,6 +87,7 @@ void DateWindow::init(const TaskArgument&) {
 }
 
 void DateWindow::ClearScreen() {
+    m_fill->stop();
     ui::FormClear(*this);
     lists::showDate(m_screen.today, m_baseDate);
     m_screen.message->clear();
@@ -113,14 +120,28 @@ void DateWindow::ShowList() {
         ShowAlert(app().ui, refusal);
         return;
     }
+    m_fill->stop();
     list().setRows(1);
     SetListHeader();
     ui().showWait(u"検索中です。"_s);
-    runStep([&] {
-        lists::ListRows rows = query();
-        list().setDataRows(std::move(rows.texts), std::move(rows.dates));
-    });
+    lists::ListSource source;
+    if (runStep([&] { source = query(); }))
+        m_fill->start(std::move(source));
     ui().hideWait();
+}
+
+bool DateWindow::filling() const {
+    return m_fill->running();
+}
+
+void DateWindow::completeGrids() {
+    m_fill->completeWaiting(ui());
+}
+
+void DateWindow::closeEvent(QCloseEvent* event) {
+    AppWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_fill->stop();
 }
 
 bool DateWindow::isDataRow(int row) const {
@@ -128,6 +149,7 @@ bool DateWindow::isDataRow(int row) const {
 }
 
 void DateWindow::MarkAll() {
+    completeGrids();
     for (int row = 1; row < list().rows(); ++row) {
         if (markCommandsChange(list().textMatrix(row, MarkColumn)))
             list().setTextMatrix(row, MarkColumn, ChosenMark);
@@ -135,6 +157,7 @@ void DateWindow::MarkAll() {
 }
 
 void DateWindow::ClearMarks() {
+    completeGrids();
     for (int row = 1; row < list().rows(); ++row) {
         if (!markCommandsChange(list().textMatrix(row, MarkColumn)))
             continue;
@@ -145,6 +168,7 @@ void DateWindow::ClearMarks() {
 }
 
 void DateWindow::SetMarkedDate() {
+    completeGrids();
     const std::optional<QDate> top = topDate();
     if (m_design.xColumn < 0 || (m_design.markedDateColumn < 0 && !top))
         return;
@@ -231,6 +255,7 @@ void DateWindow::gridClicked(int row, int col) {
     if (!list().hasDataRows())
         return;
     if (row == 0) {
+        completeGrids();
         sortBy(col);
         return;
     }
@@ -277,16 +302,20 @@ void DateWindow::onF6() {
 }
 
 void DateWindow::onF8() {
+    completeGrids();
     ExportList();
 }
 
 void DateWindow::onF9() {
+    completeGrids();
     PrintList();
 }
 
 void DateWindow::onF10() {
-    if (m_screen.save)
-        Save();
+    if (!m_screen.save)
+        return;
+    completeGrids();
+    Save();
 }
 
 void DateWindow::pickClient() {

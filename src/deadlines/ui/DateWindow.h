@@ -14,8 +14,9 @@
 #include "deadlines/ui/DateScreen.h"
 #include "lists/core/CaseFilter.h"
 #include "lists/core/ListConditionTexts.h"
-#include "lists/core/ListRows.h"
+#include "lists/core/ListSource.h"
 #include "lists/ui/BusinessCombos.h"
+#include "lists/ui/ListFill.h"
 #include "lists/ui/ListWindow.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
@@ -60,7 +61,11 @@ public:
     void init(const TaskArgument& argument) override;
 
     void ClearScreen();
+    // 表示: the first screen of rows at once, the rest while the window
+    // answers; a clear or close stops the fill, and every command on the
+    // list (marks, the set button, F8, F9, F10, a sort) waits for its end.
     void ShowList();
+    bool filling() const;
     // 全ﾁｪｯｸ, ﾁｪｯｸ消 and the set button.
     void MarkAll();
     void ClearMarks();
@@ -72,7 +77,7 @@ public:
 
 protected:
     // The rows for the conditions on screen, the totals row included.
-    virtual lists::ListRows query() = 0;
+    virtual lists::ListSource query() = 0;
     // Why the conditions on screen cannot be listed; the list shown stays.
     virtual QString queryRefusal() const { return {}; }
     // The window's own defaults after the frame cleared the screen.
@@ -115,6 +120,8 @@ protected:
     void onF10() override;
     void onEnter(QWidget& field) override;
     void onUp(QWidget& field) override;
+    void completeGrids() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetListHeader();
@@ -126,6 +133,7 @@ private:
     DateWindowDesign m_design;
     DateScreen m_screen;
     lists::BusinessCombos* m_combos = nullptr;
+    lists::ListFill* m_fill = nullptr;
     QDate m_baseDate;
     std::vector<bool> m_sortAscending;
 };

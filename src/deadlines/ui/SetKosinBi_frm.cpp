@@ -177,7 +177,7 @@ QString SetKosinBi_frm::queryRefusal() const {
     return {};
 }
 
-lists::ListRows SetKosinBi_frm::query() {
+lists::ListSource SetKosinBi_frm::query() {
     const lists::DateRange period = rangeOnScreen(0);
     RenewalFilter filter;
     filter.unset = checked(0);
@@ -185,7 +185,7 @@ lists::ListRows SetKosinBi_frm::query() {
     filter.business = businessOnScreen();
     filter.start = *period.start;
     filter.end = *period.end;
-    return renewalRows(db(), filter);
+    return renewalList(db(), filter);
 }
 
 void SetKosinBi_frm::ownCellClicked(int row, int col) {
@@ -294,6 +294,7 @@ void SetKosinBi_frm::Save() {
 }
 
 void SetKosinBi_frm::onF10() {
+    completeGrids();
     if (!saveRows())
         return;
     tellSaved();
@@ -305,6 +306,7 @@ void SetKosinBi_frm::onF7() {
 }
 
 void SetKosinBi_frm::KosinDM() {
+    completeGrids();
     std::vector<output::DMLabelChoice> chosen;
     for (int row = 1; row < list().rows(); ++row) {
         if (list().textMatrix(row, MarkColumn) == ChosenMark)

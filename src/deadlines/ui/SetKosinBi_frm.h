@@ -38,7 +38,7 @@ public:
     ui::GridCellEditor& cellEditor() const { return m_editor.box(); }
 
 protected:
-    lists::ListRows query() override;
+    lists::ListSource query() override;
     QString queryRefusal() const override;
     void screenCleared() override;
     void ownCellClicked(int row, int col) override;

@@ -68,7 +68,7 @@ SetNinkaBi_frm::SetNinkaBi_frm(AppContext& app, QWidget* parent)
     connect(&m_editor.box(), &ui::GridCellEditor::moveUpRequested, this, &SetNinkaBi_frm::editorUp);
 }
 
-lists::ListRows SetNinkaBi_frm::query() {
+lists::ListSource SetNinkaBi_frm::query() {
     ApprovalFilter filter;
     filter.unset = checked(0);
     filter.set = checked(1);
@@ -77,7 +77,7 @@ lists::ListRows SetNinkaBi_frm::query() {
     filter.commission = rangeOnScreen(CommissionRange);
     filter.application = rangeOnScreen(ApplicationRange);
     filter.approval = rangeOnScreen(ApprovalRange);
-    return approvalRows(db(), filter);
+    return approvalList(db(), filter);
 }
 
 void SetNinkaBi_frm::ownCellClicked(int row, int col) {

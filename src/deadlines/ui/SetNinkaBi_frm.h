@@ -28,7 +28,7 @@ public:
     ui::GridCellEditor& cellEditor() const { return m_editor.box(); }
 
 protected:
-    lists::ListRows query() override;
+    lists::ListSource query() override;
     void ownCellClicked(int row, int col) override;
     void Save() override;
 

@@ -65,7 +65,7 @@ SetSeikyuBi_frm::SetSeikyuBi_frm(AppContext& app, QWidget* parent)
     screen().close->setText(u"請求日一覧を閉じる"_s);
 }
 
-lists::ListRows SetSeikyuBi_frm::query() {
+lists::ListSource SetSeikyuBi_frm::query() {
     const lists::CaseFilter business = businessOnScreen();
     BillingFilter filter;
     filter.unbilled = checked(0);
@@ -76,7 +76,7 @@ lists::ListRows SetSeikyuBi_frm::query() {
     filter.commission = rangeOnScreen(CommissionRange);
     filter.approval = rangeOnScreen(ApprovalRange);
     filter.billing = rangeOnScreen(BillingRange);
-    return billingRows(db(), filter);
+    return billingList(db(), filter);
 }
 
 } // namespace kadrelo

@@ -18,7 +18,7 @@ public:
     static constexpr int HelpContextId = 10053;
 
 protected:
-    lists::ListRows query() override;
+    lists::ListSource query() override;
 };
 
 } // namespace kadrelo

@@ -63,7 +63,7 @@ DateWindowDesign design() {
 SetSinseiBi_frm::SetSinseiBi_frm(AppContext& app, QWidget* parent)
     : DateWindow(app, design(), parent) {}
 
-lists::ListRows SetSinseiBi_frm::query() {
+lists::ListSource SetSinseiBi_frm::query() {
     ApplicationFilter filter;
     filter.unset = checked(0);
     filter.set = checked(1);
@@ -72,7 +72,7 @@ lists::ListRows SetSinseiBi_frm::query() {
     filter.commission = rangeOnScreen(CommissionRange);
     filter.approval = rangeOnScreen(ApprovalRange);
     filter.renewal = rangeOnScreen(RenewalRange);
-    return applicationRows(db(), filter);
+    return applicationList(db(), filter);
 }
 
 void SetSinseiBi_frm::ownCellClicked(int row, int col) {

@@ -20,7 +20,7 @@ public:
     static constexpr int HelpContextId = 10028;
 
 protected:
-    lists::ListRows query() override;
+    lists::ListSource query() override;
     void ownCellClicked(int row, int col) override;
     void Save() override;
 

@@ -1,11 +1,14 @@
 #include "lists/ui/ListFill.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/UiServices.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
 
@@ -38,6 +41,14 @@ void ListFill::complete() {
         return;
     m_timer.stop();
     readRows([] { return false; });
+}
+
+void ListFill::completeWaiting(ui::UiServices& ui) {
+    if (!m_running)
+        return;
+    ui.showWait(u"検索中です。"_s);
+    complete();
+    ui.hideWait();
 }
 
 void ListFill::stop() {

@@ -13,7 +13,8 @@
 
 namespace kadrelo::ui {
 class Grid;
-}
+class UiServices;
+} // namespace kadrelo::ui
 
 namespace kadrelo::lists {
 
@@ -32,6 +33,9 @@ public:
     void start(ListSource source);
     // Reads what is left now.
     void complete();
+    // As complete, under the wait window "検索中です。" when rows are left:
+    // what works on the whole list waits for it.
+    void completeWaiting(ui::UiServices& ui);
     // Stops reading; the rows shown stay.
     void stop();
     bool running() const { return m_running; }

@@ -163,11 +163,7 @@ bool ListWindow::filling() const {
 }
 
 void ListWindow::onWholeList(const std::function<void()>& command) {
-    if (m_fill->running()) {
-        ui().showWait(u"検索中です。"_s);
-        m_fill->complete();
-        ui().hideWait();
-    }
+    m_fill->completeWaiting(ui());
     command();
 }
 

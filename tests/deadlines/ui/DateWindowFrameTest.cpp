@@ -11,6 +11,7 @@
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -43,18 +44,17 @@ public:
     explicit DueWindow(AppContext& app) : DateWindow(app, testDesign()) {}
 
 protected:
-    lists::ListRows query() override {
+    lists::ListSource query() override {
         DateLineQuery query;
         query.throughIntake = false;
-        lists::ListRows rows;
-        for (const DateLine& line : readDateLines(db(), query)) {
-            lists::ListRow row(KeyColumn + 4);
-            setCommonColumns(row, line, HizukeForm::Short);
-            row.setDate(DueColumn, line.hizuke.addYears(3));
-            setKeyColumns(row, KeyColumn, line);
-            row.appendTo(rows);
-        }
-        return rows;
+        return dateRowSource(db(), query, KeyColumn + 4, DateTotals::None,
+                             [](const DateLine& line, lists::ListRows& rows) {
+                                 lists::ListRow row(KeyColumn + 4);
+                                 setCommonColumns(row, line, HizukeForm::Short);
+                                 row.setDate(DueColumn, line.hizuke.addYears(3));
+                                 setKeyColumns(row, KeyColumn, line);
+                                 row.appendTo(rows);
+                             });
     }
 
     QString queryRefusal() const override {
@@ -132,6 +132,39 @@ TEST(DateWindowFrameTest, AConfigurationOfItsOwnRunsOnTheFrame) {
     EXPECT_EQ(window.list().textMatrix(1, ResultColumn), u"設定済"_s);
     EXPECT_EQ(window.list().textMatrix(3, ResultColumn), QString());
     EXPECT_EQ(window.list().rows(), 4) << "the list is kept";
+}
+
+// A long list fills as it is read: the set button asked during the fill
+// works on every line, and a clear stops the fill for good.
+TEST(DateWindowFrameTest, TheSetButtonWaitsForTheWholeListAndAClearStopsIt) {
+    fixtures::AppOnFolder app;
+    app.db().executeScript(
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)"
+        u" INSERT INTO Jutaku (Dno, DEda, UDno, UEda, TorCode, Hizuke)"
+        u" SELECT i, 1, 50, 1, 7, '2015-04-01' FROM n;"_s);
+    DueWindow window(app.app);
+    window.show();
+    window.init();
+    auto& due = window.screen().ranges[0];
+    due[0]->setText(u"2015"_s);
+    due[1]->setText(u"4"_s);
+    due[2]->setText(u"1"_s);
+    window.screen().show->click();
+    ASSERT_TRUE(window.filling());
+    EXPECT_LT(window.list().rows() - 1, 150) << "the first screen only";
+
+    window.screen().setDate->click();
+    EXPECT_FALSE(window.filling());
+    ASSERT_EQ(window.list().rows() - 1, 150);
+    EXPECT_EQ(window.list().textMatrix(150, SetColumn), u"2018/04/01"_s);
+
+    window.screen().show->click();
+    ASSERT_TRUE(window.filling());
+    window.screen().clear->click();
+    EXPECT_FALSE(window.filling());
+    for (int turn = 0; turn < 20; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(window.list().rows(), 1);
 }
 
 } // namespace
