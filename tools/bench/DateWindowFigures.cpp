@@ -1,8 +1,9 @@
 // The approval, billing, application and renewal date windows for one
 // month as the user asks for it: the month typed into the range the
 // window's core figure uses, both states ticked, 表示. Each figure is the
-// query and the grid filled.
+// grid filled to its end as the window shows it (see ListFill.h).
 #include "bench/BenchRun.h"
+#include "bench/ListFill.h"
 #include "bench/OfficePicks.h"
 #include "bench/TypedRange.h"
 
@@ -36,10 +37,9 @@ void addDateWindow(BenchRun& run, const QString& what, std::size_t range) {
     typeRange(screen.ranges.at(range), monthOf(run.session().today()));
     for (QCheckBox* state : screen.check)
         state->setChecked(true);
-    Figure figure = run.compare(Group, what, [&] { window.ShowList(); });
+    Figure figure = fillFigure(run, Group, what, window);
     // The totals row follows the lines when there are any.
     figure.rows = std::max(window.list().rows() - 2, 0);
-    figure.perRow = true;
     run.add(std::move(figure));
 }
 

@@ -8,10 +8,8 @@
 // fill, and the process's peak memory from just before the window's first
 // 表示 (the peak set back there, so it is this window's).
 #include "bench/BenchRun.h"
-#include "bench/FigureTable.h"
-#include "bench/NumberText.h"
+#include "bench/ListFill.h"
 #include "bench/OfficePicks.h"
-#include "bench/PeakMemory.h"
 #include "bench/TypedRange.h"
 
 #include "lists/ui/JikenList_frm.h"
@@ -22,11 +20,6 @@
 #include "platform/ui/ComboData.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -49,42 +42,9 @@ enum KensakuBox : std::size_t {
     KensakuBillingDates = 32
 };
 
-struct FillTimes {
-    std::vector<double> firstScreenMs;
-    double longestPauseMs = 0;
-};
-
-double msSince(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-// 表示, then the event loop turned until the list is whole.
-void fillList(lists::ListWindow& window, FillTimes& times) {
-    QElapsedTimer timer;
-    timer.start();
-    window.ShowList();
-    times.firstScreenMs.push_back(msSince(timer));
-    while (window.filling()) {
-        QElapsedTimer turn;
-        turn.start();
-        QCoreApplication::processEvents();
-        times.longestPauseMs = std::max(times.longestPauseMs, msSince(turn));
-    }
-}
-
 Figure showList(BenchRun& run, lists::ListWindow& window, const QString& what) {
-    window.show();
-    const double before = residentMiB();
-    resetPeakResident();
-    FillTimes times;
-    Figure figure = run.compare(Group, what, [&] { fillList(window, times); });
+    Figure figure = fillFigure(run, Group, what, window);
     figure.rows = window.list().rows() - 1;
-    figure.perRow = true;
-    figure.note =
-        u"first screen %1 ms, longest pause %2 ms, peak memory %3 MiB (%4 MiB before)"_s
-            .arg(milliseconds(median(times.firstScreenMs)), milliseconds(times.longestPauseMs))
-            .arg(peakResidentMiB(), 0, 'f', 0)
-            .arg(before, 0, 'f', 0);
     return figure;
 }
 
