@@ -133,13 +133,7 @@ void GridModel::setDateCell(int row, int col, const QString& text, QDate date) {
 }
 
 void GridModel::setDataRows(std::vector<QStringList> rows) {
-    beginResetModel();
-    m_rows.resize(static_cast<std::size_t>(m_fixedRows));
-    m_rows.reserve(m_rows.size() + rows.size());
-    for (const QStringList& texts : rows) {
-        m_rows.push_back(Row{GridRowTexts(texts, m_cols), {}, {}, {}});
-    }
-    endResetModel();
+    setDataRows(std::move(rows), {});
 }
 
 void GridModel::setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
