@@ -16,7 +16,7 @@ namespace {
 
 // A slice reads for this long before the event loop runs again, so no
 // pause the user could feel comes from the fill.
-constexpr qint64 SliceMs = 20;
+constexpr qint64 SliceMs = 30;
 
 } // namespace
 
