@@ -17,6 +17,9 @@ namespace {
 // A slice reads for this long before the event loop runs again, so no
 // pause the user could feel comes from the fill.
 constexpr qint64 SliceMs = 30;
+// Rows read before 表示 returns, whatever the first screen holds: a few
+// milliseconds of reading.
+constexpr int FirstReadRows = 1000;
 
 } // namespace
 
@@ -30,7 +33,9 @@ void ListFill::start(ListSource source) {
     stop();
     m_source = std::move(source);
     m_running = true;
-    const int wanted = rowsOfFirstScreen();
+    // The first screen at once, and at least FirstReadRows rows: a list of a
+    // month or of one client is then whole before the window paints.
+    const int wanted = std::max(rowsOfFirstScreen(), FirstReadRows);
     int read = 0;
     if (readRows([&] { return ++read >= wanted; }))
         m_timer.start();

@@ -93,8 +93,10 @@ TEST_F(JikenListFrmTest, AnEnteredCountIsStoredAndTheEditorMovesDown) {
 }
 
 TEST_F(JikenListFrmTest, AScrollNeitherStoresNorDropsTheTypedCount) {
-    for (int dno = 1; dno <= 60; ++dno)
-        line(dno, 1, u"2015-04-01"_s);
+    // More lines than 表示 reads before it returns.
+    db().executeScript(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                       u" WHERE i < 1200) INSERT INTO Jutaku (Dno, DEda, TorCode, Hizuke, IraiGaku)"
+                       u" SELECT i, 1, 3, '2015-04-01', 0 FROM n;"_s);
     // Read to its end first, or typed and scrolled while the rows still come.
     for (const bool whole : {true, false}) {
         SCOPED_TRACE(whole ? "list read whole" : "list still filling");
@@ -102,6 +104,7 @@ TEST_F(JikenListFrmTest, AScrollNeitherStoresNorDropsTheTypedCount) {
             show();
         else
             window.screen().show->click();
+        EXPECT_EQ(window.filling(), !whole);
         Q_EMIT window.list().cellClicked(3, LedgerCount);
         ui::GridCellEditor& editor = window.countEditor();
         editor.setText(u"9"_s);

@@ -27,7 +27,8 @@ namespace {
 
 using Kind = ui::ScriptedUiServices::CallKind;
 
-constexpr int Lines = 150;
+// More than 表示 reads before it returns.
+constexpr int Lines = 1500;
 
 class ListFillTest : public ::testing::Test {
 protected:
@@ -35,7 +36,7 @@ protected:
         // Lines over many days and clients, so a sort moves them.
         app.db().executeScript(
             u"INSERT INTO Tor (Code, Namae) VALUES (1, '一'), (2, '二'), (3, '三');"
-            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)"
+            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
             u" INSERT INTO Uketuke (Dno, Eda, TorCode, Hizuke)"
             u" SELECT i, 1, 1 + i % 3, date('2015-04-01', '+' || ((i * 37) % 400) || ' days')"
             u" FROM n;"_s);
@@ -66,7 +67,10 @@ protected:
     bool fileFree() {
         auto other = db::Database::open(app.folder.databasePath());
         other->execute(u"UPDATE Tor SET Kana = Kana WHERE Code = 1"_s);
-        return other->scalar(u"PRAGMA wal_checkpoint(TRUNCATE)"_s).toLong() == 0;
+        // A passive checkpoint waits for no one: it copies the frames no
+        // reader still needs and says how many of the log's it copied.
+        const db::Recordset done = other->query(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+        return done.field(1).toLong() == done.field(2).toLong();
     }
 
     fixtures::AppOnFolder app;
@@ -99,7 +103,7 @@ TEST_F(ListFillTest, AFillStoppedHalfWayLeavesNothingReadingTheFile) {
         ASSERT_TRUE(streamed.filling());
         const int shown = streamed.list().rows() - 1;
         EXPECT_GT(shown, 0);
-        EXPECT_LT(shown, Lines) << "the first screen only";
+        EXPECT_LT(shown, Lines) << "the first rows only";
         EXPECT_FALSE(fileFree()) << "the list's statement reads the file meanwhile";
 
         c.stop(streamed);
