@@ -16,7 +16,7 @@ namespace {
 
 // A slice reads for this long before the event loop runs again, so no
 // pause the user could feel comes from the fill.
-constexpr qint64 SliceMs = 30;
+constexpr qint64 SliceMs = 20;
 // Rows read before 表示 returns, whatever the first screen holds: a few
 // milliseconds of reading.
 constexpr int FirstReadRows = 1000;
