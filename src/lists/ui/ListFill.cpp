@@ -4,9 +4,6 @@
 #include "platform/ui/UiServices.h"
 
 #include <QElapsedTimer>
-#include <QHeaderView>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +14,9 @@ namespace {
 // A slice reads for this long before the event loop runs again, so no
 // pause the user could feel comes from the fill.
 constexpr qint64 SliceMs = 20;
-// Rows read before 表示 returns, whatever the first screen holds: a few
-// milliseconds of reading.
+// Rows read before 表示 returns: more than any screen shows, and a few
+// milliseconds of reading, so a list of a month or of one client is whole
+// before the window paints.
 constexpr int FirstReadRows = 1000;
 
 } // namespace
@@ -33,11 +31,8 @@ void ListFill::start(ListSource source) {
     stop();
     m_source = std::move(source);
     m_running = true;
-    // The first screen at once, and at least FirstReadRows rows: a list of a
-    // month or of one client is then whole before the window paints.
-    const int wanted = std::max(rowsOfFirstScreen(), FirstReadRows);
     int read = 0;
-    if (readRows([&] { return ++read >= wanted; }))
+    if (readRows([&] { return ++read >= FirstReadRows; }))
         m_timer.start();
 }
 
@@ -77,11 +72,6 @@ bool ListFill::readRows(const std::function<bool()>& enough) {
     if (!read || !more)
         stop();
     return read && more;
-}
-
-int ListFill::rowsOfFirstScreen() const {
-    const int rowHeight = std::max(1, m_grid.verticalHeader()->defaultSectionSize());
-    return std::max(1, m_grid.viewport()->height() / rowHeight + 1);
 }
 
 } // namespace kadrelo::lists

@@ -1,7 +1,7 @@
-// Fills a list's grid from its source a slice at a time: the first screen
-// of rows at once, the rest from the event loop in slices short enough
-// that the window keeps painting and answering. Stopping drops the source,
-// so its statement is finalised and the file's read released.
+// Fills a list's grid from its source a slice at a time: the first rows
+// (more than a screen) at once, the rest from the event loop in slices
+// short enough that the window keeps painting and answering. Stopping drops
+// the source, so its statement is finalised and the file's read released.
 #pragma once
 
 #include "lists/core/ListSource.h"
@@ -28,7 +28,7 @@ public:
 
     ListFill(ui::Grid& grid, Step step, QObject* parent = nullptr);
 
-    // Adds the source's rows after those shown: the first screen now, the
+    // Adds the source's rows after those shown: the first rows now, the
     // rest while the event loop runs.
     void start(ListSource source);
     // Reads what is left now.
@@ -45,7 +45,6 @@ private:
     // Reads rows until `enough` or the end and shows them; false at the end
     // or when the read failed.
     bool readRows(const std::function<bool()>& enough);
-    int rowsOfFirstScreen() const;
 
     ui::Grid& m_grid;
     Step m_step;
