@@ -13,6 +13,7 @@
 #include "lists/core/ListPrintLayout.h"
 #include "lists/core/ListPrintPages.h"
 #include "lists/ui/ListPrint.h"
+#include "lists/ui/ListPrintPlacement.h"
 #include "lists/ui/UketukeList_frm.h"
 #include "output/core/EX.h"
 #include "output/ui/GridToExcel.h"

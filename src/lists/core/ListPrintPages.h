@@ -30,11 +30,9 @@ struct CellWrite {
     friend bool operator==(const CellWrite&, const CellWrite&) = default;
 };
 
-// Where a record's writes begin, so the print can tell its progress row
-// by row.
+// A record of the page, so the print can tell its progress row by row.
 struct RecordStart {
     int row = 0; // the data row, from 1
-    std::size_t firstWrite = 0;
 };
 
 struct ListPrintPage {
@@ -47,26 +45,6 @@ struct ListPrintPage {
 // rows: the data rows in the order shown, without the header row.
 std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintLayout& layout,
                                           const ListPrintHeader& header);
-
-// A page's writes as a spreadsheet takes them fastest: the data block as
-// one matrix of texts from its first cell (empty where no record writes,
-// so it also empties the block), and the other writes one by one.
-struct PageBlock {
-    QString topLeft;
-    std::vector<QStringList> rows;
-    std::vector<CellWrite> others;
-};
-PageBlock pageBlock(const ListPrintPage& page, const ListPrintLayout& layout);
-
-// The sheet rows of one page of the template: through the last row of the
-// data block. A print of many pages copies them below one another, each
-// copy a page of its own, and writes page k's cells k × this rows down.
-int pageRowCount(const ListPrintLayout& layout);
-// The print area of `pages` such pages: from A1 to the last column of the
-// data block on the last page, "$A$1:$K$86".
-QString listPrintArea(const ListPrintLayout& layout, int pages);
-// The address `rows` rows further down: "J1" → "J44", "A8:K43" → "A51:K86".
-QString rowsDown(const QString& address, int rows);
 
 // The text a record cell prints from a grid cell showing `text`, filled
 // from `date` when it is a date cell.

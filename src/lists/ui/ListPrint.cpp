@@ -1,5 +1,6 @@
 #include "lists/ui/ListPrint.h"
 
+#include "lists/ui/ListPrintPlacement.h"
 #include "output/core/EX.h"
 #include "output/core/ExError.h"
 #include "output/ui/GridToExcel.h"
@@ -8,6 +9,8 @@
 #include "startup/ui/AppContext.h"
 
 #include <QLabel>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,14 +54,17 @@ void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
     if (!printerChosen(app, window))
         return;
     output::EX ex(app.session, app.output.engine, app.output.documents, app.dataFolder);
+    std::optional<QString> failure;
     try {
         ex.ExOpenTemplate(templateName);
         pages(ex);
-    } catch (const output::ExError& failure) {
-        app.ui.hideProgress();
-        app.ui.showAlert(failure.description());
+    } catch (const output::ExError& error) {
+        failure = error.description();
     }
+    // The progress window goes before any message, which it would cover.
     app.ui.hideProgress();
+    if (failure)
+        app.ui.showAlert(*failure);
     ex.ExQuit();
 }
 

@@ -89,14 +89,26 @@ CellRange CellRange::block(int firstRow, int firstColumn, int rowCount, int colu
     return range;
 }
 
-QString CellRange::absoluteText() const {
-    auto cellText = [](int row, int column) {
-        return u"$"_s + columnName(column) + u"$"_s + QString::number(row + 1);
+namespace {
+
+QString rangeText(const CellRange& range, const QString& mark) {
+    auto cellText = [&](int row, int column) {
+        return mark + columnName(column) + mark + QString::number(row + 1);
     };
-    const QString first = cellText(firstRow, firstColumn);
-    if (firstRow == lastRow && firstColumn == lastColumn)
+    const QString first = cellText(range.firstRow, range.firstColumn);
+    if (range.firstRow == range.lastRow && range.firstColumn == range.lastColumn)
         return first;
-    return first + u":"_s + cellText(lastRow, lastColumn);
+    return first + u":"_s + cellText(range.lastRow, range.lastColumn);
+}
+
+} // namespace
+
+QString CellRange::absoluteText() const {
+    return rangeText(*this, u"$"_s);
+}
+
+QString CellRange::text() const {
+    return rangeText(*this, QString());
 }
 
 QString columnName(int column) {

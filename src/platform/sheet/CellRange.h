@@ -32,6 +32,8 @@ struct CellRange {
 
     // "$A$1:$N$102", or "$A$1" for one cell: the form a print area reads back in.
     QString absoluteText() const;
+    // "A1:N102", or "A1" for one cell.
+    QString text() const;
 
     friend bool operator==(const CellRange&, const CellRange&) = default;
 };
