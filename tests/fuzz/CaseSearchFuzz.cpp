@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db::Database& db = office();
     const SearchRun run = fillSearchTables(db, criteriaOf(inputLines(data, size)));
     const std::vector<SearchLine> lines = searchLines(db, run);
-    if (searchResultRows(db, run).texts.size() != lines.size())
+    if (searchResultRows(db, run).size() != lines.size())
         broken("one result row for each result line");
     return 0;
 }

@@ -18,7 +18,7 @@ const QString Group = u"date lists"_s;
 
 // The rows without the totals row.
 qint64 lineCount(const lists::ListRows& rows) {
-    return rows.texts.empty() ? 0 : static_cast<qint64>(rows.texts.size()) - 1;
+    return rows.empty() ? 0 : static_cast<qint64>(rows.size()) - 1;
 }
 
 template <class F>

@@ -30,7 +30,7 @@ void addList(BenchRun& run, const QString& what, F&& list) {
 }
 
 qint64 rowCount(const lists::ListRows& rows) {
-    return static_cast<qint64>(rows.texts.size());
+    return static_cast<qint64>(rows.size());
 }
 
 } // namespace

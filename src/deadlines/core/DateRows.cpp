@@ -17,13 +17,13 @@ constexpr char16_t AmountPattern[] = u"#,###,##0";
 
 void setCommonColumns(lists::ListRow& row, const DateLine& line, HizukeForm form) {
     row.set(MarkColumn, ChosenMark);
-    row.set(TorCodeColumn, QString::number(line.torCode));
+    row.setNumber(TorCodeColumn, line.torCode);
     row.set(ClientColumn, line.clientName);
     row.set(CategoryColumn, line.category);
     row.set(ContentColumn, line.content);
     row.set(TotalColumn, formatDisplay(line.total, AmountPattern));
     row.set(IraiColumn, formatDisplay(line.iraiGaku, AmountPattern));
-    row.set(DnoColumn, QString::number(line.dno));
+    row.setNumber(DnoColumn, line.dno);
     if (form == HizukeForm::Short)
         row.setDate(HizukeColumn, line.hizuke);
     else
@@ -31,10 +31,10 @@ void setCommonColumns(lists::ListRow& row, const DateLine& line, HizukeForm form
 }
 
 void setKeyColumns(lists::ListRow& row, int first, const DateLine& line) {
-    row.set(first, QString::number(line.bcode));
-    row.set(first + 1, QString::number(line.code));
-    row.set(first + 2, QString::number(line.kubun));
-    row.set(first + 3, QString::number(line.deda));
+    row.setNumber(first, line.bcode);
+    row.setNumber(first + 1, line.code);
+    row.setNumber(first + 2, line.kubun);
+    row.setNumber(first + 3, line.deda);
 }
 
 lists::ListSource dateRowSource(const db::Database& db, const DateLineQuery& query, int cols,
@@ -51,9 +51,9 @@ lists::ListSource dateRowSource(const db::Database& db, const DateLineQuery& que
     const auto addLine = [sums, addRow = std::move(addRow)](const db::Recordset& rs,
                                                             lists::ListRows& rows) {
         addRow(dateLineOf(rs), rows);
-        const QStringList& texts = rows.texts.back();
-        sums->total += ValNumCur(texts[TotalColumn]);
-        sums->irai += ValNumCur(texts[IraiColumn]);
+        const std::size_t last = rows.size() - 1;
+        sums->total += ValNumCur(rows.text(last, TotalColumn));
+        sums->irai += ValNumCur(rows.text(last, IraiColumn));
         sums->any = true;
     };
     lists::ListSource::Finish addTotals;

@@ -65,9 +65,9 @@ lists::ListSource renewalList(const db::Database& db, const RenewalFilter& filte
                                  row.set(RenewalStarColumn, u"*"_s);
                              }
                              setKeyColumns(row, RenewalKeyColumn, line);
-                             row.set(SikakuColumn, QString::number(line.sikaku));
-                             row.set(YearsColumn, QString::number(line.kosinN));
-                             row.set(MonthsColumn, QString::number(line.kosinT));
+                             row.setNumber(SikakuColumn, line.sikaku);
+                             row.setNumber(YearsColumn, line.kosinN);
+                             row.setNumber(MonthsColumn, line.kosinT);
                              row.set(ListedStateColumn,
                                      renewalState(line.declined, line.kosinHizuke));
                              row.appendTo(rows);

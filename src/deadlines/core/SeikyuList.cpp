@@ -31,7 +31,7 @@ lists::ListSource billingList(const db::Database& db, const BillingFilter& filte
                              row.set(MarkColumn, stateOf(line));
                              row.setDate(BillingSinseiColumn, line.sinseiHizuke);
                              row.setDate(BillingNinkaColumn, line.ninkaHizuke);
-                             row.set(ClosingDayColumn, QString::number(line.closingDay));
+                             row.setNumber(ClosingDayColumn, line.closingDay);
                              row.setDate(BillingSeikyuColumn, line.seikyuHizuke);
                              row.set(PrintedColumn, line.printed ? u"済"_s : QString());
                              row.set(BilledColumn,

@@ -26,7 +26,7 @@ lists::ListSource applicationList(const db::Database& db, const ApplicationFilte
                                  row.set(ApplicationStarColumn, u"*"_s);
                              }
                              row.setDate(ApplicationNinkaColumn, line.ninkaHizuke);
-                             row.set(ApplicationClosingDayColumn, QString::number(line.closingDay));
+                             row.setNumber(ApplicationClosingDayColumn, line.closingDay);
                              row.setDate(ApplicationKosinColumn, line.eKosinYoteibi);
                              setKeyColumns(row, ApplicationKeyColumn, line);
                              row.appendTo(rows);

@@ -12,10 +12,6 @@ namespace kadrelo::lists {
 
 namespace {
 
-QString numberOrZero(const db::Value& value) {
-    return QString::number(value.toLong());
-}
-
 // The contract amount when set, else the billed total of the line.
 Currency lineAmount(const db::Recordset& rs) {
     const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency();
@@ -42,13 +38,13 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
 
     return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(LedgerColumnCount);
-                row.set(LedgerDno, numberOrZero(rs.field(0)));
-                row.set(LedgerDEda, numberOrZero(rs.field(1)));
+                row.setNumber(LedgerDno, rs.field(0).toLong());
+                row.setNumber(LedgerDEda, rs.field(1).toLong());
                 row.setDate(LedgerDate, rs.field(2).toDate());
-                row.set(LedgerBCode, numberOrZero(rs.field(3)));
-                row.set(LedgerCode, numberOrZero(rs.field(4)));
-                row.set(LedgerKubun, numberOrZero(rs.field(5)));
-                row.set(LedgerTorCode, numberOrZero(rs.field(6)));
+                row.setNumber(LedgerBCode, rs.field(3).toLong());
+                row.setNumber(LedgerCode, rs.field(4).toLong());
+                row.setNumber(LedgerKubun, rs.field(5).toLong());
+                row.setNumber(LedgerTorCode, rs.field(6).toLong());
                 const BusinessNames names = BusinessNamesOf(rs);
                 row.set(LedgerCategory, names.category);
                 row.set(LedgerContent, names.content);

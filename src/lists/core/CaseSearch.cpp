@@ -181,13 +181,13 @@ ListSource searchResults(const db::Database& db, const SearchRun& run) {
     return {db, sql, {}, [](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(ResultColumnCount);
                 if (!rs.field(0).isNull()) {
-                    row.set(ResultDno, numberText(rs.field(0)));
-                    row.set(ResultEda, numberText(rs.field(1)));
+                    row.setNumber(ResultDno, rs.field(0));
+                    row.setNumber(ResultEda, rs.field(1));
                     row.setDate(ResultDate, rs.field(2).toDate());
                     const BusinessNames names = BusinessNamesOf(rs);
                     row.set(ResultCategory, names.category);
                     row.set(ResultContent, names.content);
-                    row.set(ResultTorCode, QString::number(rs.field(3).toLong()));
+                    row.setNumber(ResultTorCode, rs.field(3).toLong());
                     row.set(ResultClient, TorDispNameOf(rs));
                     setLineRecords(row, ResultMitDno, rs);
                 }

@@ -70,7 +70,7 @@ ListSource clientList(const db::Database& db, const ClientListTexts& texts) {
     return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(ClientColumnCount);
                 row.set(ClientMark, QString::fromUtf16(ClientMarked));
-                row.set(ClientCode, QString::number(rs.field(u"Code").toLong()));
+                row.setNumber(ClientCode, rs.field(u"Code").toLong());
                 row.set(ClientName, TorDispNameOf(rs));
                 row.set(ClientKana, trimmed(rs.field(u"Kana")));
                 row.set(ClientTel, trimmed(rs.field(u"Tel0")) + u'-' + trimmed(rs.field(u"Tel1")) +
@@ -79,7 +79,7 @@ ListSource clientList(const db::Database& db, const ClientListTexts& texts) {
                 row.set(ClientYubin, trimmed(rs.field(u"Yubin")));
                 row.set(ClientAddress, trimmed(rs.field(u"Addr1")) + trimmed(rs.field(u"Addr2")) +
                                            trimmed(rs.field(u"Addr3")));
-                row.set(ClientSime, QString::number(rs.field(u"Sime").toLong()));
+                row.setNumber(ClientSime, rs.field(u"Sime").toLong());
                 row.set(ClientRank, trimmed(rs.field(u"Rank")));
                 row.appendTo(rows);
             }};

@@ -21,10 +21,6 @@ QString longDate(QDate date) {
     return date.isValid() ? formatDisplay(date, u"yyyy/mm/dd") : QString();
 }
 
-QString numberOrZero(const db::Value& value) {
-    return QString::number(value.toLong());
-}
-
 } // namespace
 
 ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
@@ -49,7 +45,7 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
     auto sums = std::make_shared<Sums>();
     const auto addRow = [sums](const db::Recordset& rs, ListRows& rows) {
         ListRow row(CommissionColumnCount);
-        row.set(CommissionTorCode, numberOrZero(rs.field(u"TorCode")));
+        row.setNumber(CommissionTorCode, rs.field(u"TorCode").toLong());
         row.set(CommissionClient, TorDispNameOf(rs));
         const BusinessNames names = BusinessNamesOf(rs);
         row.set(CommissionCategory, names.category);
@@ -63,7 +59,7 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
         sums->total += total;
         sums->irai += irai;
         sums->any = true;
-        row.set(CommissionDno, numberOrZero(rs.field(u"Dno")));
+        row.setNumber(CommissionDno, rs.field(u"Dno").toLong());
         const QDate hizuke = rs.field(u"Hizuke").toDate();
         row.setDate(CommissionDate, hizuke, longDate(hizuke));
         row.setDate(CommissionSinseiDate, rs.field(u"SinseiHizuke").toDate());
@@ -75,10 +71,10 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
             row.setDate(CommissionKosinDate, kosin, longDate(kosin));
             row.set(CommissionKosinMark, u"*"_s);
         }
-        row.set(CommissionBCode, numberOrZero(rs.field(u"BCode")));
-        row.set(CommissionCode, numberOrZero(rs.field(u"Code")));
-        row.set(CommissionKubun, numberOrZero(rs.field(u"Kubun")));
-        row.set(CommissionDEda, numberOrZero(rs.field(u"DEda")));
+        row.setNumber(CommissionBCode, rs.field(u"BCode").toLong());
+        row.setNumber(CommissionCode, rs.field(u"Code").toLong());
+        row.setNumber(CommissionKubun, rs.field(u"Kubun").toLong());
+        row.setNumber(CommissionDEda, rs.field(u"DEda").toLong());
         row.appendTo(rows);
     };
     const auto addTotals = [sums](ListRows& rows) {

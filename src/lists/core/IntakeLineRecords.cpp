@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::lists {
 
-QString numberText(const db::Value& value) {
-    return value.isNull() ? QString() : QString::number(value.toLong());
-}
-
 QString lineRecordColumns() {
     return u", m.Dno AS MitDno, m.Hizuke AS MitHizuke, j.Dno AS JutDno, j.Hizuke AS JutHizuke,"
            u" j.SinseiHizuke, j.NinkaHizuke, j.NinkaNo, j.SeikyuHizuke,"
@@ -17,9 +13,9 @@ QString lineRecordColumns() {
 }
 
 void setLineRecords(ListRow& row, int first, const db::Recordset& rs) {
-    row.set(first, numberText(rs.field(u"MitDno")));
+    row.setNumber(first, rs.field(u"MitDno"));
     row.setDate(first + 1, rs.field(u"MitHizuke").toDate());
-    row.set(first + 2, numberText(rs.field(u"JutDno")));
+    row.setNumber(first + 2, rs.field(u"JutDno"));
     row.setDate(first + 3, rs.field(u"JutHizuke").toDate());
     row.setDate(first + 4, rs.field(u"SinseiHizuke").toDate());
     const QDate ninka = rs.field(u"NinkaHizuke").toDate();
@@ -28,7 +24,7 @@ void setLineRecords(ListRow& row, int first, const db::Recordset& rs) {
         row.set(first + 6, NzStr(rs.field(u"NinkaNo")));
     }
     row.setDate(first + 7, rs.field(u"SeikyuHizuke").toDate());
-    row.set(first + 8, numberText(rs.field(u"SlipDno")));
+    row.setNumber(first + 8, rs.field(u"SlipDno"));
     row.setDate(first + 9, rs.field(u"SlipHizuke").toDate());
 }
 

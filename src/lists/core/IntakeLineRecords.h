@@ -16,9 +16,6 @@ namespace kadrelo::lists {
 // number and date.
 constexpr int LineRecordColumnCount = 10;
 
-// The number as text; empty for NULL.
-QString numberText(const db::Value& value);
-
 // The select list's columns of the joined estimate `m`, commission `j` and
 // slip `d`, each after a comma.
 QString lineRecordColumns();

@@ -28,10 +28,10 @@ ListSource intakeList(const db::Database& db, const CaseFilter& filter) {
 
     return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(IntakeColumnCount);
-                row.set(IntakeDno, numberText(rs.field(0)));
-                row.set(IntakeEda, numberText(rs.field(1)));
+                row.setNumber(IntakeDno, rs.field(0));
+                row.setNumber(IntakeEda, rs.field(1));
                 row.setDate(IntakeDate, rs.field(2).toDate());
-                row.set(IntakeTorCode, numberText(rs.field(3)));
+                row.setNumber(IntakeTorCode, rs.field(3));
                 row.set(IntakeClient, TorDispNameOf(rs));
                 const BusinessNames names = BusinessNamesOf(rs);
                 row.set(IntakeCategory, names.category);

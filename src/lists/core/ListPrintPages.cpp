@@ -13,16 +13,8 @@ namespace {
 const QString TotalsMark = u"合計"_s;
 const QString ChosenMark = u"○"_s;
 
-QString cellOf(const QStringList& texts, int col) {
-    return col < texts.size() ? texts[col] : QString();
-}
-
-QDate dateOf(const QList<QDate>& dates, int col) {
-    return col < dates.size() ? dates[col] : QDate();
-}
-
-bool printed(const QStringList& texts, PrintedRows rows) {
-    return rows != PrintedRows::Marked || cellOf(texts, 0) == ChosenMark;
+bool printed(const ui::GridCells& row, PrintedRows rows) {
+    return rows != PrintedRows::Marked || row.text(0) == ChosenMark;
 }
 
 std::vector<CellWrite> pageHeader(const ListPrintLayout& layout, const ListPrintHeader& header,
@@ -39,14 +31,14 @@ std::vector<CellWrite> pageHeader(const ListPrintLayout& layout, const ListPrint
 }
 
 void writeRecord(std::vector<CellWrite>& writes, const ListPrintLayout& layout, int slot,
-                 const QStringList& texts, const QList<QDate>& dates) {
+                 const ui::GridCells& row) {
     const int firstRow = layout.firstRow + slot * layout.rowsPerRecord;
     for (const PrintCell& cell : layout.cells) {
-        const QString text = printCellText(cell.kind, cellOf(texts, cell.gridColumn),
-                                           dateOf(dates, cell.gridColumn));
+        const QString text =
+            printCellText(cell.kind, row.text(cell.gridColumn), row.date(cell.gridColumn));
         writes.push_back({cell.column + QString::number(firstRow + cell.rowOffset), text});
     }
-    if (layout.rows == PrintedRows::AllWithTotals && cellOf(texts, 0) == TotalsMark)
+    if (layout.rows == PrintedRows::AllWithTotals && row.text(0) == TotalsMark)
         writes.push_back({layout.totalsCell + QString::number(firstRow), TotalsMark});
 }
 
@@ -75,9 +67,9 @@ std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintL
                                           const ListPrintHeader& header) {
     std::vector<ListPrintPage> pages;
     int slot = layout.recordsPerPage;
-    for (std::size_t j = 0; j < rows.texts.size(); ++j) {
-        const QStringList& texts = rows.texts[j];
-        if (!printed(texts, layout.rows))
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const ui::GridCells& row = rows.rows[j];
+        if (!printed(row, layout.rows))
             continue;
         if (slot == layout.recordsPerPage) {
             pages.push_back({pageHeader(layout, header, static_cast<int>(pages.size()) + 1), {}});
@@ -85,9 +77,7 @@ std::vector<ListPrintPage> listPrintPages(const ListRows& rows, const ListPrintL
         }
         ListPrintPage& page = pages.back();
         page.records.push_back({static_cast<int>(j) + 1});
-        static const QList<QDate> noDates;
-        writeRecord(page.writes, layout, slot, texts,
-                    j < rows.dates.size() ? rows.dates[j] : noDates);
+        writeRecord(page.writes, layout, slot, row);
         ++slot;
     }
     return pages;

@@ -1,33 +1,39 @@
 #include "lists/core/ListRows.h"
 
-#include "startup/core/DateText.h"
-
 namespace kadrelo::lists {
 
-void ListRow::setDate(int col, QDate date) {
-    setDate(col, date, gridDateText(date));
+QString ListRows::text(std::size_t row, int col) const {
+    return row < rows.size() ? rows[row].text(col) : QString();
 }
 
-void ListRow::setDate(int col, QDate date, const QString& text) {
-    m_texts[col] = text;
-    m_dates[col] = date;
+QStringList ListRows::texts(std::size_t row) const {
+    return row < rows.size() ? rows[row].texts() : QStringList();
+}
+
+QDate ListRows::date(std::size_t row, int col) const {
+    return row < rows.size() ? rows[row].date(col) : QDate();
+}
+
+void ListRows::add(const QStringList& texts) {
+    rows.emplace_back(texts);
 }
 
 void ListRows::append(ListRows&& more) {
-    if (texts.empty()) {
-        *this = std::move(more);
-        return;
+    if (rows.empty()) {
+        rows = std::move(more.rows);
+    } else {
+        rows.insert(rows.end(), std::make_move_iterator(more.rows.begin()),
+                    std::make_move_iterator(more.rows.end()));
     }
-    texts.insert(texts.end(), std::make_move_iterator(more.texts.begin()),
-                 std::make_move_iterator(more.texts.end()));
-    dates.insert(dates.end(), std::make_move_iterator(more.dates.begin()),
-                 std::make_move_iterator(more.dates.end()));
-    more = {};
+    more.rows.clear();
 }
 
-void ListRow::appendTo(ListRows& rows) {
-    rows.texts.push_back(std::move(m_texts));
-    rows.dates.push_back(std::move(m_dates));
+void ListRow::setNumber(int col, const db::Value& value) {
+    m_cells[col] = value.isNull() ? ui::GridCell() : ui::GridCell::number(value.toLong());
+}
+
+void ListRow::appendTo(ListRows& rows) const {
+    rows.rows.emplace_back(m_cells);
 }
 
 } // namespace kadrelo::lists

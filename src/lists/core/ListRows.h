@@ -1,9 +1,12 @@
-// The rows a list query gives its grid: the cell texts and, beside each
-// date cell, the full date it was written from (so the grid sorts by it).
+// The rows a list query gives its grid, each held as the grid holds it:
+// texts, and numbers and dates written out only when shown (a date cell
+// keeps its full date, so the grid sorts by it).
 #pragma once
 
+#include "platform/db/Value.h"
+#include "platform/grid/GridCells.h"
+
 #include <QDate>
-#include <QList>
 #include <QStringList>
 
 #include <vector>
@@ -11,30 +14,40 @@
 namespace kadrelo::lists {
 
 struct ListRows {
-    std::vector<QStringList> texts;
-    std::vector<QList<QDate>> dates;
+    std::vector<ui::GridCells> rows;
 
-    std::size_t size() const { return texts.size(); }
+    std::size_t size() const { return rows.size(); }
+    bool empty() const { return rows.empty(); }
+    // A cell as shown; the empty text outside the rows.
+    QString text(std::size_t row, int col) const;
+    QStringList texts(std::size_t row) const;
+    QDate date(std::size_t row, int col) const;
+    // A row of texts after the last.
+    void add(const QStringList& texts);
     // Moves the rows of `more` after these.
     void append(ListRows&& more);
 };
 
-// One row being filled: texts by column, dates beside them.
+// One row being filled, its cells in any order.
 class ListRow {
 public:
-    explicit ListRow(int cols) : m_texts(cols), m_dates(cols) {}
+    explicit ListRow(int cols) : m_cells(static_cast<std::size_t>(cols)) {}
 
-    void set(int col, const QString& text) { m_texts[col] = text; }
-    // "yy/mm/dd", or empty when there is no date.
-    void setDate(int col, QDate date);
+    void set(int col, const QString& text) { m_cells[col] = ui::GridCell::text(text); }
+    void setNumber(int col, qint64 value) { m_cells[col] = ui::GridCell::number(value); }
+    // A whole number; Null leaves the cell empty.
+    void setNumber(int col, const db::Value& value);
+    // Shown "yy/mm/dd"; an invalid date leaves the cell empty.
+    void setDate(int col, QDate date) { m_cells[col] = ui::GridCell::date(date); }
     // The date shown as `text`.
-    void setDate(int col, QDate date, const QString& text);
+    void setDate(int col, QDate date, const QString& text) {
+        m_cells[col] = ui::GridCell::date(date, text);
+    }
 
-    void appendTo(ListRows& rows);
+    void appendTo(ListRows& rows) const;
 
 private:
-    QStringList m_texts;
-    QList<QDate> m_dates;
+    std::vector<ui::GridCell> m_cells;
 };
 
 } // namespace kadrelo::lists

@@ -18,6 +18,8 @@ constexpr qint64 SliceMs = 20;
 // milliseconds of reading, so a list of a month or of one client is whole
 // before the window paints.
 constexpr int FirstReadRows = 1000;
+// How often the rows read are shown while the fill runs.
+constexpr qint64 ShowEveryMs = 200;
 
 } // namespace
 
@@ -32,7 +34,9 @@ void ListFill::start(ListSource source) {
     m_source = std::move(source);
     m_running = true;
     int read = 0;
-    if (readRows([&] { return ++read >= FirstReadRows; }))
+    const bool more = readRows([&] { return ++read >= FirstReadRows; });
+    showRead();
+    if (more)
         m_timer.start();
 }
 
@@ -54,10 +58,17 @@ void ListFill::completeWaiting(ui::UiServices& ui) {
 void ListFill::stop() {
     m_timer.stop();
     m_source = ListSource();
+    m_read = ListRows();
     m_running = false;
 }
 
 void ListFill::readSlice() {
+    // Showing the rows takes a turn of its own, so its cost and the
+    // repaint that follows never add to a slice of reading.
+    if (m_sinceShown.elapsed() >= ShowEveryMs) {
+        showRead();
+        return;
+    }
     QElapsedTimer slice;
     slice.start();
     if (!readRows([&] { return slice.elapsed() >= SliceMs; }))
@@ -65,13 +76,19 @@ void ListFill::readSlice() {
 }
 
 bool ListFill::readRows(const std::function<bool()>& enough) {
-    ListRows rows;
     bool more = false;
-    const bool read = m_step([&] { more = m_source.read(rows, enough); });
-    m_grid.appendDataRows(std::move(rows.texts), std::move(rows.dates));
-    if (!read || !more)
-        stop();
-    return read && more;
+    const bool read = m_step([&] { more = m_source.read(m_read, enough); });
+    if (read && more)
+        return true;
+    showRead();
+    stop();
+    return false;
+}
+
+void ListFill::showRead() {
+    m_grid.appendDataRows(std::move(m_read.rows));
+    m_read = ListRows();
+    m_sinceShown.start();
 }
 
 } // namespace kadrelo::lists

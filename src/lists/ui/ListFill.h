@@ -1,11 +1,15 @@
 // Fills a list's grid from its source a slice at a time: the first rows
 // (more than a screen) at once, the rest from the event loop in slices
-// short enough that the window keeps painting and answering. Stopping drops
-// the source, so its statement is finalised and the file's read released.
+// short enough that the window keeps painting and answering. The rows read
+// go to the grid a few times a second, not after every slice: each hand-over
+// repaints the window, which would otherwise cost as much as the reading.
+// Stopping drops the source, so its statement is finalised and the file's
+// read released.
 #pragma once
 
 #include "lists/core/ListSource.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -42,13 +46,17 @@ public:
 
 private:
     void readSlice();
-    // Reads rows until `enough` or the end and shows them; false at the end
-    // or when the read failed.
+    // Reads rows until `enough` or the end; false at the end or when the
+    // read failed, the rows read then shown.
     bool readRows(const std::function<bool()>& enough);
+    // Hands the rows read so far to the grid.
+    void showRead();
 
     ui::Grid& m_grid;
     Step m_step;
     ListSource m_source;
+    ListRows m_read;
+    QElapsedTimer m_sinceShown;
     QTimer m_timer;
     bool m_running = false;
 };

@@ -33,20 +33,18 @@ void showProgress(QLabel& message, int row, int rows) {
 
 ListRows shownRows(const ui::Grid& grid) {
     ListRows rows;
-    const auto count = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
-    rows.texts.reserve(count);
-    rows.dates.reserve(count);
-    for (int row = 1; row < grid.rows(); ++row) {
-        QStringList texts;
-        QList<QDate> dates;
-        for (int col = 0; col < grid.cols(); ++col) {
-            texts << grid.textMatrix(row, col);
-            dates << grid.cellDate(row, col);
-        }
-        rows.texts.push_back(std::move(texts));
-        rows.dates.push_back(std::move(dates));
-    }
+    rows.rows.reserve(static_cast<std::size_t>(std::max(grid.rows() - 1, 0)));
+    for (int row = 1; row < grid.rows(); ++row)
+        rows.rows.push_back(grid.rowCells(row));
     return rows;
+}
+
+std::vector<QStringList> shownTexts(const ui::Grid& grid) {
+    std::vector<QStringList> texts;
+    texts.reserve(static_cast<std::size_t>(std::max(grid.rows() - 1, 0)));
+    for (int row = 1; row < grid.rows(); ++row)
+        texts.push_back(grid.rowCells(row).texts());
+    return texts;
 }
 
 void runListPrint(AppContext& app, QWidget& window, const QString& templateName,
@@ -99,7 +97,7 @@ void printList(AppContext& app, QWidget& window, const ui::Grid& grid, QLabel& m
     if (!grid.hasDataRows())
         return;
     const ListRows rows = shownRows(grid);
-    const int n = static_cast<int>(rows.texts.size());
+    const int n = static_cast<int>(rows.size());
     // Every page in one workbook, so the list goes out as one document: one
     // preview, one print job, one saved copy.
     runListPrint(app, window, layout.templateName, [&](output::EX& ex) {

@@ -32,6 +32,8 @@ namespace kadrelo::lists {
 // The data rows as shown, in their order, with the full dates of their
 // date cells.
 ListRows shownRows(const ui::Grid& grid);
+// The data rows' texts as shown, in their order.
+std::vector<QStringList> shownTexts(const ui::Grid& grid);
 
 // The run every list print shares: the printer choice (nothing more when it
 // is cancelled), then `pages` on the template opened in the run's engine.

@@ -69,7 +69,7 @@ bool printPages(output::EX& ex, const ListPrintJob& job, ProgressLabel& progress
 std::vector<QStringList> sheetLines(const ui::Grid& grid,
                                     QStringList (*sheetRow)(const QStringList& gridCells)) {
     std::vector<QStringList> lines;
-    for (const QStringList& cells : lists::shownRows(grid).texts)
+    for (const QStringList& cells : lists::shownTexts(grid))
         lines.push_back(sheetRow(cells));
     return lines;
 }

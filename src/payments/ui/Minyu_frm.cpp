@@ -244,7 +244,7 @@ void Minyu_frm::openPayments(int row) {
 
 void Minyu_frm::sendToLabels() {
     std::vector<output::DMLabelChoice> chosen;
-    for (const LabelPick& pick : labelPicks(lists::shownRows(*m_list).texts))
+    for (const LabelPick& pick : labelPicks(lists::shownTexts(*m_list)))
         chosen.push_back({QString::number(pick.code), pick.name});
     output::openLabelWindow(app(), chosen);
 }

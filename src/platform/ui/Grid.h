@@ -39,13 +39,9 @@ public:
     QString textMatrix(int row, int col) const { return m_model->text(row, col); }
     void setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
     // Replaces all data rows at once: the fast way to fill a list.
-    void setDataRows(std::vector<QStringList> rows) { m_model->setDataRows(std::move(rows)); }
-    void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
-        m_model->setDataRows(std::move(rows), std::move(dates));
-    }
-    void appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
-        m_model->appendDataRows(std::move(rows), std::move(dates));
-    }
+    void setDataRows(const std::vector<QStringList>& rows) { m_model->setDataRows(rows); }
+    void appendDataRows(std::vector<GridCells> rows) { m_model->appendDataRows(std::move(rows)); }
+    const GridCells& rowCells(int row) const { return m_model->cells(row); }
     void addRow(const QStringList& texts) { m_model->addRow(texts); }
 
     // A date cell keeps the full date it shows in short (see GridModel).

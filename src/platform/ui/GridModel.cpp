@@ -1,4 +1,4 @@
-// The grid's text matrix. Bulk fills reset the model once; single cells
+// The grid's cell matrix. Bulk fills reset the model once; single cells
 // report only themselves, so a view keeps up with 100 000 rows.
 #include "platform/ui/GridModel.h"
 
@@ -66,10 +66,9 @@ void GridModel::setCols(int count) {
     } else if (count < m_cols) {
         beginRemoveColumns({}, count, m_cols - 1);
         for (Row& row : m_rows) {
-            row.texts.truncate(count);
+            row.cells.truncate(count);
             row.back = row.back.mid(0, count);
             row.fore = row.fore.mid(0, count);
-            row.dates = row.dates.mid(0, count);
         }
         m_cols = count;
         m_alignments.resize(static_cast<std::size_t>(count));
@@ -98,18 +97,14 @@ QString GridModel::text(int row, int col) const {
     if (!contains(row, col)) {
         return {};
     }
-    return m_rows[static_cast<std::size_t>(row)].texts.at(col);
+    return m_rows[static_cast<std::size_t>(row)].cells.text(col);
 }
 
 void GridModel::setText(int row, int col, const QString& text) {
     if (!contains(row, col)) {
         return;
     }
-    m_rows[static_cast<std::size_t>(row)].texts.set(col, text);
-    QList<QDate>& dates = m_rows[static_cast<std::size_t>(row)].dates;
-    if (col < dates.size()) {
-        dates[col] = QDate();
-    }
+    m_rows[static_cast<std::size_t>(row)].cells.set(col, GridCell::text(text));
     cellChanged(row, col);
 }
 
@@ -117,58 +112,49 @@ QDate GridModel::date(int row, int col) const {
     if (!contains(row, col)) {
         return {};
     }
-    return m_rows[static_cast<std::size_t>(row)].dates.value(col);
+    return m_rows[static_cast<std::size_t>(row)].cells.date(col);
 }
 
 void GridModel::setDateCell(int row, int col, const QString& text, QDate date) {
     if (!contains(row, col)) {
         return;
     }
-    setText(row, col, text);
-    QList<QDate>& dates = m_rows[static_cast<std::size_t>(row)].dates;
-    if (dates.size() <= col) {
-        dates.resize(col + 1);
-    }
-    dates[col] = date;
+    m_rows[static_cast<std::size_t>(row)].cells.set(col, GridCell::date(date, text));
+    cellChanged(row, col);
 }
 
-void GridModel::setDataRows(std::vector<QStringList> rows) {
-    setDataRows(std::move(rows), {});
+const GridCells& GridModel::cells(int row) const {
+    static const GridCells none;
+    return row >= 0 && row < rows() ? m_rows[static_cast<std::size_t>(row)].cells : none;
 }
 
-void GridModel::setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+void GridModel::setDataRows(const std::vector<QStringList>& rows) {
     beginResetModel();
     m_rows.resize(static_cast<std::size_t>(m_fixedRows));
     m_rows.reserve(m_rows.size() + rows.size());
-    pushRows(rows, dates);
+    for (const QStringList& texts : rows) {
+        m_rows.push_back(Row{GridCells(texts, m_cols), {}, {}});
+    }
     endResetModel();
 }
 
-void GridModel::appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates) {
+void GridModel::appendDataRows(std::vector<GridCells> rows) {
     if (rows.empty()) {
         return;
     }
     const int first = static_cast<int>(m_rows.size()) - m_fixedRows;
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    pushRows(rows, dates);
-    endInsertRows();
-}
-
-void GridModel::pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates) {
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        QList<QDate> rowDates = index < dates.size() ? std::move(dates[index]) : QList<QDate>();
-        if (rowDates.size() > m_cols) {
-            rowDates.resize(m_cols);
-        }
-        m_rows.push_back(Row{GridRowTexts(rows[index], m_cols), {}, {}, std::move(rowDates)});
-        rows[index] = QStringList();
+    for (GridCells& cells : rows) {
+        cells.truncate(m_cols);
+        m_rows.push_back(Row{std::move(cells), {}, {}});
     }
+    endInsertRows();
 }
 
 void GridModel::addRow(const QStringList& texts) {
     const int viewRow = rows() - m_fixedRows;
     beginInsertRows({}, viewRow, viewRow);
-    m_rows.push_back(Row{GridRowTexts(texts, m_cols), {}, {}, {}});
+    m_rows.push_back(Row{GridCells(texts, m_cols), {}, {}});
     endInsertRows();
 }
 

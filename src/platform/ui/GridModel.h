@@ -1,12 +1,13 @@
-// The data behind a Grid: a plain matrix of texts with per-cell colours and
+// The data behind a Grid: a matrix of cells (texts, or numbers and dates
+// written out when shown) with per-cell colours and
 // per-column alignments, numbered the way the ledger's windows number their
 // grids. Row 0 is the fixed header row when the grid has one (it is then
 // shown as the horizontal header and the view's rows start at grid row 1);
 // a grid without a fixed row shows row 0 as its first data row.
 #pragma once
 
+#include "platform/grid/GridCells.h"
 #include "platform/grid/GridColumn.h"
-#include "platform/ui/GridRowTexts.h"
 #include "platform/ui/GridSortOrder.h"
 
 #include <QAbstractTableModel>
@@ -42,14 +43,14 @@ public:
     void setText(int row, int col, const QString& text);
     // Replaces every row below the fixed row at once (one model reset);
     // texts beyond the column count are dropped.
-    void setDataRows(std::vector<QStringList> rows);
-    // As above, each row with the full dates its date cells were written
-    // from, by column (an invalid date where a cell holds none).
-    void setDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates);
-    // Adds rows after the last, as setDataRows gives them, reporting only
-    // the rows added: a list filled in slices keeps its view where it is.
-    void appendDataRows(std::vector<QStringList> rows, std::vector<QList<QDate>> dates);
+    void setDataRows(const std::vector<QStringList>& rows);
+    // Adds rows after the last, reporting only the rows added: a list
+    // filled in slices keeps its view where it is. Cells beyond the column
+    // count are dropped.
+    void appendDataRows(std::vector<GridCells> rows);
     void addRow(const QStringList& texts);
+    // A row's cells as they are held.
+    const GridCells& cells(int row) const;
 
     // A date cell shows a short text but keeps the full date it was written
     // from: it moves with its row, date sorts read it, and writing the
@@ -82,20 +83,16 @@ public:
 
 private:
     struct Row {
-        GridRowTexts texts;
+        GridCells cells;
         // Empty until a colour is set in the row.
         QList<QColor> back;
         QList<QColor> fore;
-        QList<QDate> dates;
     };
 
     bool contains(int row, int col) const;
     QVariant cellData(int row, int col, int role) const;
     void cellChanged(int row, int col);
     static void setColorIn(QList<QColor>& colors, int col, const QColor& color);
-    // Moves the rows to the end of the matrix, texts and dates cut to the
-    // column count.
-    void pushRows(std::vector<QStringList>& rows, std::vector<QList<QDate>>& dates);
 
     std::vector<Row> m_rows;
     int m_cols = 0;

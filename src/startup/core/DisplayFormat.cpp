@@ -1,5 +1,7 @@
 #include "startup/core/DisplayFormat.h"
 
+#include "platform/text/SlashDate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -146,26 +148,13 @@ QString formatDisplay(double value, QStringView pattern) {
 
 namespace {
 
-void appendDigits(QString& text, int value, int digits) {
-    for (int power = digits == 4 ? 1000 : 10; power > 0; power /= 10)
-        text += QChar(u'0' + (value / power) % 10);
-}
-
-// The lists write thousands of dates in these two patterns: written
-// directly, as Qt's pattern formatting would write them.
+// The lists write thousands of dates in these two patterns.
 std::optional<QString> listDate(QDate date, QStringView pattern) {
-    const bool shortYear = pattern == u"yy/mm/dd";
-    if (!(shortYear || pattern == u"yyyy/mm/dd") || !date.isValid() || date.year() < 1 ||
-        date.year() > 9999)
-        return std::nullopt;
-    QString text;
-    text.reserve(10);
-    appendDigits(text, shortYear ? date.year() % 100 : date.year(), shortYear ? 2 : 4);
-    text += u'/';
-    appendDigits(text, date.month(), 2);
-    text += u'/';
-    appendDigits(text, date.day(), 2);
-    return text;
+    if (pattern == u"yy/mm/dd")
+        return slashDate(date, SlashYear::TwoDigits);
+    if (pattern == u"yyyy/mm/dd")
+        return slashDate(date, SlashYear::FourDigits);
+    return std::nullopt;
 }
 
 } // namespace

@@ -44,8 +44,8 @@ protected:
 
     static QStringList column(const lists::ListRows& rows, int col) {
         QStringList texts;
-        for (const QStringList& row : rows.texts)
-            texts << row[col];
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            texts << rows.text(row, col);
         return texts;
     }
 
@@ -64,28 +64,28 @@ TEST_F(DateListsTest, TheApprovalListHoldsAppliedLinesByTheirState) {
     EXPECT_EQ(column(unset, ApprovalKeyColumn + 3), (QStringList{u"1"_s, u"2"_s, QString()}));
     EXPECT_EQ(column(unset, MarkColumn), (QStringList{u"○"_s, u"○"_s, u"合計"_s}));
     EXPECT_EQ(column(unset, TotalColumn), (QStringList{u"-200"_s, u"1,000"_s, u"800"_s}));
-    EXPECT_EQ(unset.texts[0][ClientColumn], u"七商事"_s);
-    EXPECT_EQ(unset.texts[0][SinseiColumn], u"15/04/10"_s);
+    EXPECT_EQ(unset.text(0, ClientColumn), u"七商事"_s);
+    EXPECT_EQ(unset.text(0, SinseiColumn), u"15/04/10"_s);
 
     ApprovalFilter both;
     both.set = true;
     const lists::ListRows all = approvalRows(db(), both);
     EXPECT_EQ(column(all, DnoColumn), (QStringList{u"3"_s, u"5"_s, u"5"_s, QString()}));
-    const QStringList& setRow = all.texts[0];
+    const QStringList setRow = all.texts(0);
     EXPECT_EQ(setRow[MarkColumn], u"設定済"_s);
     EXPECT_EQ(setRow[StarColumn], u"*"_s);
     EXPECT_EQ(setRow[HizukeColumn], QString()) << "a line without a date shows none";
     EXPECT_EQ(setRow[NinkaColumn], u"30/06/01"_s);
-    EXPECT_EQ(all.dates[0][NinkaColumn], QDate(2030, 6, 1));
+    EXPECT_EQ(all.date(0, NinkaColumn), QDate(2030, 6, 1));
     EXPECT_EQ(setRow[NinkaNoColumn], u"A-1"_s);
 
     ApprovalFilter intakeRange;
     intakeRange.set = true;
     intakeRange.intake.start = QDate(2015, 3, 2);
     intakeRange.application.end = QDate(2015, 4, 9);
-    EXPECT_TRUE(approvalRows(db(), intakeRange).texts.empty());
+    EXPECT_TRUE(approvalRows(db(), intakeRange).empty());
     intakeRange.application = {};
-    EXPECT_EQ(approvalRows(db(), intakeRange).texts.size(), 4u)
+    EXPECT_EQ(approvalRows(db(), intakeRange).size(), 4u)
         << "a line is listed once whichever of its intake lines falls in the range";
 }
 
@@ -128,22 +128,22 @@ TEST_F(DateListsTest, TheBillingListShowsEachLinesBillingState) {
 
     const lists::ListRows unbilled = billingRows(db(), {});
     EXPECT_EQ(column(unbilled, DnoColumn), (QStringList{u"1"_s, QString()}));
-    EXPECT_EQ(unbilled.texts[0][HizukeColumn], u"2015/04/01"_s);
-    EXPECT_EQ(unbilled.texts[0][ClosingDayColumn], u"31"_s);
+    EXPECT_EQ(unbilled.text(0, HizukeColumn), u"2015/04/01"_s);
+    EXPECT_EQ(unbilled.text(0, ClosingDayColumn), u"31"_s);
 
     BillingFilter billed;
     billed.unbilled = false;
     billed.billed = true;
     const lists::ListRows rows = billingRows(db(), billed);
-    ASSERT_EQ(rows.texts.size(), 3u);
+    ASSERT_EQ(rows.size(), 3u);
     const auto state = [](const QStringList& row) {
         return QStringList{row[MarkColumn], row[BillingSeikyuColumn], row[PrintedColumn],
                            row[BilledColumn]};
     };
-    EXPECT_EQ(state(rows.texts[0]), (QStringList{u"印刷済"_s, u"15/04/10"_s, u"済"_s, u"済"_s}));
-    EXPECT_EQ(state(rows.texts[1]), (QStringList{u"請求済"_s, u"15/04/10"_s, QString(), u"済"_s}));
-    EXPECT_EQ(rows.texts[2][MarkColumn], u"合計"_s);
-    EXPECT_EQ(rows.texts[2][TotalColumn], u"2,000"_s);
+    EXPECT_EQ(state(rows.texts(0)), (QStringList{u"印刷済"_s, u"15/04/10"_s, u"済"_s, u"済"_s}));
+    EXPECT_EQ(state(rows.texts(1)), (QStringList{u"請求済"_s, u"15/04/10"_s, QString(), u"済"_s}));
+    EXPECT_EQ(rows.text(2, MarkColumn), u"合計"_s);
+    EXPECT_EQ(rows.text(2, TotalColumn), u"2,000"_s);
 }
 
 TEST(DateMarksTest, TheApprovalCycle) {

@@ -140,17 +140,17 @@ TEST_F(CaseSearchTest, AResultRowShowsTheLineWithItsRecords) {
     criteria.nyukin = range(u"2024/4/26"_s, u"2024/4/28"_s);
     criteria.jutaku = range(u"2024/4/10"_s, u"2024/4/10"_s);
     const ListRows rows = searchResultRows(db(), fillSearchTables(db(), criteria));
-    ASSERT_EQ(rows.texts.size(), 3u);
+    ASSERT_EQ(rows.size(), 3u);
     // The commission without its approval date hides its approval number.
-    EXPECT_EQ(rows.texts[0][ResultNinkaNo], QString());
-    EXPECT_EQ(rows.texts[0][ResultJutDno], u"10"_s);
+    EXPECT_EQ(rows.text(0, ResultNinkaNo), QString());
+    EXPECT_EQ(rows.text(0, ResultJutDno), u"10"_s);
     const QStringList paid{u"11"_s,       u"24/04/02"_s, u""_s,         u""_s,   u"2"_s,
                            u"佐藤"_s,     u"30"_s,       u"24/04/04"_s, u"11"_s, u"24/06/01"_s,
                            u"24/05/01"_s, u"24/05/10"_s, u"N-2"_s,      u""_s,   u"50"_s,
                            u"24/04/15"_s, u"1"_s};
-    EXPECT_EQ(rows.texts[1], paid) << "the lower estimate, the earliest retainer slip";
+    EXPECT_EQ(rows.texts(1), paid) << "the lower estimate, the earliest retainer slip";
     // A payment whose intake line is missing still gives its (empty) row.
-    EXPECT_EQ(rows.texts[2], QStringList(ResultColumnCount, QString()));
+    EXPECT_EQ(rows.texts(2), QStringList(ResultColumnCount, QString()));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo::lists;
+using kadrelo::ui::GridCell;
+using kadrelo::ui::GridCells;
 
 namespace {
 
@@ -27,8 +29,7 @@ ListRows numberedRows(int count, int cols) {
         QStringList texts;
         for (int c = 0; c < cols; ++c)
             texts << u"%1-%2"_s.arg(r).arg(c);
-        rows.texts.push_back(texts);
-        rows.dates.emplace_back(cols);
+        rows.add(texts);
     }
     return rows;
 }
@@ -75,9 +76,9 @@ TEST(ListPrintPagesTest, TheIntakeListTakesEighteenRecordsOfTwoRowsAPage) {
 
 TEST(ListPrintPagesTest, TheLedgerPrintsSeventeenAPageWithItsCountsAndAmounts) {
     ListRows rows = numberedRows(35, 18);
-    rows.texts[0][4] = u"0"_s;
-    rows.texts[0][5] = u"1,500"_s;
-    rows.texts[1][4] = u"1234"_s;
+    rows.rows[0].set(4, GridCell::text(u"0"_s));
+    rows.rows[0].set(5, GridCell::text(u"1,500"_s));
+    rows.rows[1].set(4, GridCell::text(u"1234"_s));
     const ListPrintHeader header{QDate(2015, 4, 1), u" "_s, u"受託日: ～2015/4/30"_s};
     const auto pages = listPrintPages(rows, jikenListLayout(), header);
     ASSERT_EQ(pages.size(), 3u);
@@ -100,7 +101,8 @@ TEST(ListPrintPagesTest, TheLedgerPrintsSeventeenAPageWithItsCountsAndAmounts) {
 TEST(ListPrintPagesTest, TheClientListPrintsMarkedRowsOnly) {
     ListRows rows = numberedRows(100, 10);
     for (int r = 0; r < 100; ++r)
-        rows.texts[static_cast<std::size_t>(r)][0] = r % 5 < 2 ? u"○"_s : QString();
+        rows.rows[static_cast<std::size_t>(r)].set(0,
+                                                   GridCell::text(r % 5 < 2 ? u"○"_s : QString()));
     const auto pages = listPrintPages(rows, torListLayout(), Header);
     ASSERT_EQ(pages.size(), 2u);
     const auto first = cellsOf(pages[0]);
@@ -111,8 +113,8 @@ TEST(ListPrintPagesTest, TheClientListPrintsMarkedRowsOnly) {
     const auto second = cellsOf(pages[1]);
     EXPECT_EQ(second[u"A5"_s], u"97-1"_s) << "the 40th marked row";
 
-    for (QStringList& texts : rows.texts)
-        texts[0].clear();
+    for (GridCells& row : rows.rows)
+        row.set(0, GridCell());
     EXPECT_TRUE(listPrintPages(rows, torListLayout(), Header).empty());
 }
 
@@ -122,8 +124,7 @@ TEST(ListPrintPagesTest, TotalsRowsPrintTheirMarkAndSumsAndNoDates) {
     totals[0] = u"合計"_s;
     totals[5] = u"1,234,567"_s;
     totals[6] = u"-800"_s;
-    rows.texts.push_back(totals);
-    rows.dates.emplace_back(19);
+    rows.add(totals);
     const auto billing = listPrintPages(rows, seikyuListLayout(), Header);
     ASSERT_EQ(billing.size(), 2u);
     const auto last = cellsOf(billing[1]);
@@ -134,8 +135,7 @@ TEST(ListPrintPagesTest, TotalsRowsPrintTheirMarkAndSumsAndNoDates) {
     EXPECT_FALSE(last.contains(u"A8"_s));
 
     ListRows commission;
-    commission.texts = {totals.mid(0, 18)};
-    commission.dates = {QList<QDate>(18)};
+    commission.add(totals.mid(0, 18));
     const auto page = cellsOf(listPrintPages(commission, jutakuListLayout(), Header).at(0));
     EXPECT_EQ(page[u"A8"_s], u"合計"_s);
     EXPECT_EQ(page[u"D8"_s], QString());

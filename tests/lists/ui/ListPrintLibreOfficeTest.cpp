@@ -23,14 +23,11 @@ namespace {
 ListRows intakeRows(int count) {
     ListRows rows;
     for (int r = 1; r <= count; ++r) {
-        QStringList texts(17);
-        QList<QDate> dates(17);
-        texts[0] = QString::number(1000 + r);
-        texts[1] = u"15/04/01"_s;
-        dates[1] = QDate(2015, 4, 1);
-        texts[3] = u"得意先%1"_s.arg(r);
-        rows.texts.push_back(texts);
-        rows.dates.push_back(dates);
+        std::vector<ui::GridCell> cells(17);
+        cells[0] = ui::GridCell::number(1000 + r);
+        cells[1] = ui::GridCell::date(QDate(2015, 4, 1));
+        cells[3] = ui::GridCell::text(u"得意先%1"_s.arg(r));
+        rows.rows.emplace_back(cells);
     }
     return rows;
 }

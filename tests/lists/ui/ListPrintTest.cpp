@@ -42,18 +42,15 @@ protected:
     // Rows whose first cell is the row number and whose date cells were
     // filled from a full date.
     static void fill(ui::Grid& grid, int rows, int dateColumn) {
-        std::vector<QStringList> texts;
-        std::vector<QList<QDate>> dates;
+        grid.clear();
+        std::vector<ui::GridCells> cells;
         for (int r = 1; r <= rows; ++r) {
-            QStringList row(grid.cols());
-            QList<QDate> rowDates(grid.cols());
-            row[0] = QString::number(r);
-            row[dateColumn] = u"30/01/05"_s;
-            rowDates[dateColumn] = QDate(2030, 1, 5);
-            texts.push_back(row);
-            dates.push_back(rowDates);
+            std::vector<ui::GridCell> row(static_cast<std::size_t>(grid.cols()));
+            row[0] = ui::GridCell::number(r);
+            row[static_cast<std::size_t>(dateColumn)] = ui::GridCell::date(QDate(2030, 1, 5));
+            cells.emplace_back(row);
         }
-        grid.setDataRows(std::move(texts), std::move(dates));
+        grid.appendDataRows(std::move(cells));
     }
 
     void answerPrinterChoice(bool ok) {

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 using kadrelo::ui::Grid;
+using kadrelo::ui::GridCell;
+using kadrelo::ui::GridCells;
 using kadrelo::ui::GridSortKind;
 using kadrelo::ui::GridTotalsRow;
 
@@ -189,8 +191,12 @@ TEST_F(GridTest, SortKeepsEqualKeysInOrderAndMovesColours) {
 TEST_F(GridTest, DateCellsSortByTheFullDateTheyKeepUntilTheirTextIsWritten) {
     Grid grid;
     grid.setCols(2);
-    grid.setDataRows({{u"30/01/05"_s, u"a"_s}, {u"99/12/31"_s, u"b"_s}, {u"15/04/01"_s, u"c"_s}},
-                     {{QDate(2030, 1, 5)}, {QDate(1999, 12, 31)}, {QDate(2015, 4, 1)}});
+    const auto row = [](QDate date, const QString& text) {
+        return GridCells(std::vector<GridCell>{GridCell::date(date), GridCell::text(text)});
+    };
+    grid.appendDataRows({row(QDate(2030, 1, 5), u"a"_s), row(QDate(1999, 12, 31), u"b"_s),
+                         row(QDate(2015, 4, 1), u"c"_s)});
+    EXPECT_EQ(grid.textMatrix(1, 0), u"30/01/05"_s) << "a date shows in short";
 
     grid.sortRows(0, GridSortKind::Date, Qt::AscendingOrder);
     EXPECT_EQ(columnTexts(grid, 1), (QStringList{u"b"_s, u"c"_s, u"a"_s}));
