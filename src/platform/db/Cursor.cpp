@@ -4,8 +4,10 @@ namespace kadrelo::db {
 
 Cursor::Cursor(const Database& db, const QString& sql, const Params& params)
     : m_statement(std::make_unique<Statement>(db.m_handle, sql, params)) {
+    QStringList columns;
     for (int i = 0; i < m_statement->columnCount(); ++i)
-        m_columns << m_statement->columnName(i);
+        columns << m_statement->columnName(i);
+    m_row = Recordset(std::move(columns), {});
 }
 
 bool Cursor::next() {
@@ -15,21 +17,16 @@ bool Cursor::next() {
     try {
         found = m_statement->step();
     } catch (...) {
+        m_row = Recordset();
         m_statement.reset();
         throw;
     }
     if (!found) {
-        m_statement.reset();
         m_row = Recordset();
+        m_statement.reset();
         return false;
     }
-    std::vector<Value> values;
-    values.reserve(static_cast<std::size_t>(m_columns.size()));
-    for (int i = 0; i < m_columns.size(); ++i)
-        values.push_back(m_statement->column(i));
-    std::vector<std::vector<Value>> rows;
-    rows.push_back(std::move(values));
-    m_row = Recordset(m_columns, std::move(rows));
+    m_row.standOn(*m_statement);
     return true;
 }
 

@@ -26,7 +26,6 @@ public:
 
 private:
     std::unique_ptr<Statement> m_statement;
-    QStringList m_columns;
     Recordset m_row;
 };
 

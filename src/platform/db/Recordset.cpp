@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,6 +9,35 @@ namespace kadrelo::db {
 
 Recordset::Recordset(QStringList columns, std::vector<std::vector<Value>> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+
+Recordset::Recordset(const Recordset& other) {
+    *this = other;
+}
+
+Recordset& Recordset::operator=(const Recordset& other) {
+    if (this != &other) {
+        other.readAll();
+        m_columns = other.m_columns;
+        m_rows = other.m_rows;
+        m_statement = nullptr;
+        m_read.clear();
+        m_position = other.m_position;
+    }
+    return *this;
+}
+
+void Recordset::standOn(const Statement& statement) {
+    m_statement = &statement;
+    m_rows.resize(1);
+    m_rows[0].resize(static_cast<std::size_t>(m_columns.size()));
+    m_read.assign(static_cast<std::size_t>(m_columns.size()), false);
+    m_position = 0;
+}
+
+void Recordset::readAll() const {
+    for (int i = 0; m_statement && i < m_columns.size(); ++i)
+        field(i);
+}
 
 const Value& Recordset::field(QStringView column) const {
     // Lists read many rows by name: a name spelt as the query spells it is
@@ -28,7 +58,12 @@ const Value& Recordset::field(int index) const {
         throw DbError(ErrorNo::Other, u"カレント レコードがありません。"_s);
     if (index < 0 || index >= m_columns.size())
         throw DbError(ErrorNo::Other, u"フィールド番号が範囲外です。"_s);
-    return m_rows[m_position][static_cast<std::size_t>(index)];
+    const auto column = static_cast<std::size_t>(index);
+    if (m_statement && !m_read[column]) {
+        m_rows[0][column] = m_statement->column(index);
+        m_read[column] = true;
+    }
+    return m_rows[m_position][column];
 }
 
 } // namespace kadrelo::db

@@ -11,10 +11,18 @@
 
 namespace kadrelo::db {
 
+class Statement;
+
 class Recordset {
 public:
     Recordset() = default;
     Recordset(QStringList columns, std::vector<std::vector<Value>> rows);
+    // A copy of a cursor's row holds every value of it.
+    Recordset(const Recordset& other);
+    Recordset& operator=(const Recordset& other);
+    Recordset(Recordset&&) = default;
+    Recordset& operator=(Recordset&&) = default;
+    ~Recordset() = default;
 
     bool eof() const { return m_position >= m_rows.size(); }
     bool isEmpty() const { return m_rows.empty(); }
@@ -30,8 +38,18 @@ public:
     const Value& field(int index) const;
 
 private:
+    friend class Cursor;
+    // The row a cursor stands on: its values are taken from the statement
+    // only when asked for, as a list rarely reads every column it selects
+    // of each of its rows as a value.
+    void standOn(const Statement& statement);
+    void readAll() const;
+
     QStringList m_columns;
-    std::vector<std::vector<Value>> m_rows;
+    // The cursor's row fills its values as they are asked for.
+    mutable std::vector<std::vector<Value>> m_rows;
+    const Statement* m_statement = nullptr;
+    mutable std::vector<bool> m_read;
     std::size_t m_position = 0;
 };
 

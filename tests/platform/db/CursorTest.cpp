@@ -1,0 +1,57 @@
+// A cursor's rows read one at a time: each value as the engine holds it,
+// whichever columns are asked for and in whatever order; a copy of a row
+// keeps its values after the cursor has moved on; the end finalises.
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kadrelo;
+using namespace kadrelo::db;
+
+namespace {
+
+class CursorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        db = Database::create(dir.filePath(u"Zurizu.MDB"_s));
+        db->executeScript(u"CREATE TABLE Tor (Code INTEGER PRIMARY KEY, Namae TEXT, Hizuke TEXT);"
+                          u"INSERT INTO Tor VALUES (1, '山田', '2016-02-29');"
+                          u"INSERT INTO Tor VALUES (2, NULL, NULL);"
+                          u"INSERT INTO Tor VALUES (3, '佐藤', '2015-04-01');"_s);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(CursorTest, EachRowReadsItsOwnValuesWhicheverAreAskedFor) {
+    Cursor cursor(*db, u"SELECT Code, Namae, Hizuke FROM Tor WHERE Code >= ? ORDER BY Code"_s, {1});
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.row().field(u"Hizuke").toDate(), QDate(2016, 2, 29));
+    EXPECT_EQ(cursor.row().field(0).toLong(), 1);
+    const Recordset first = cursor.row();
+
+    ASSERT_TRUE(cursor.next());
+    EXPECT_TRUE(cursor.row().field(u"namae").isNull()) << "not the last row's name";
+    EXPECT_FALSE(cursor.row().field(2).toDate().isValid());
+
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.row().field(1).toText(), u"佐藤"_s);
+    EXPECT_EQ(cursor.row().field(0).toLong(), 3);
+
+    EXPECT_EQ(first.field(u"Namae").toText(), u"山田"_s) << "the copy kept its row";
+    EXPECT_EQ(first.field(0).toLong(), 1);
+    EXPECT_THROW(cursor.row().field(u"Nothing"), DbError);
+
+    EXPECT_FALSE(cursor.next());
+    EXPECT_TRUE(cursor.atEnd());
+    EXPECT_TRUE(cursor.row().eof());
+    EXPECT_EQ(first.field(2).toDate(), QDate(2016, 2, 29));
+}
+
+} // namespace
