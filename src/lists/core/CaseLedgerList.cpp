@@ -1,10 +1,13 @@
 #include "lists/core/CaseLedgerList.h"
 
+#include "lists/core/SharedNames.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/ClientLookups.h"
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +39,8 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
         BusinessNameJoins(u"j") + conditions.where() +
         u" ORDER BY j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.Dno, j.DEda"_s;
 
-    return {db, sql, conditions.params(), [](const db::Recordset& rs, ListRows& rows) {
+    auto shared = std::make_shared<SharedNames>();
+    return {db, sql, conditions.params(), [shared](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(LedgerColumnCount);
                 row.setNumber(LedgerDno, rs.field(0).toLong());
                 row.setNumber(LedgerDEda, rs.field(1).toLong());
@@ -45,12 +49,13 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
                 row.setNumber(LedgerCode, rs.field(4).toLong());
                 row.setNumber(LedgerKubun, rs.field(5).toLong());
                 row.setNumber(LedgerTorCode, rs.field(6).toLong());
-                const BusinessNames names = BusinessNamesOf(rs);
+                const BusinessNames& names =
+                    shared->business(rs, rs.field(3), rs.field(4), rs.field(5));
                 row.set(LedgerCategory, names.category);
                 row.set(LedgerContent, names.content);
                 row.set(LedgerCount, formatDisplay(rs.field(u"Suu").toLong(), u"###"));
                 row.set(LedgerTotal, formatDisplay(lineAmount(rs), u"#,###,##0"));
-                const ClientNameAddrTel client = TorNameAddrTelOf(rs);
+                const ClientNameAddrTel& client = shared->clientContact(rs, rs.field(6));
                 row.set(LedgerClient, client.name);
                 row.set(LedgerAddress, client.address);
                 row.set(LedgerPhone, client.phone);

@@ -1,5 +1,6 @@
 #include "lists/core/CommissionList.h"
 
+#include "lists/core/SharedNames.h"
 #include "platform/text/Blanks.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/ClientLookups.h"
@@ -43,11 +44,14 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
         bool any = false;
     };
     auto sums = std::make_shared<Sums>();
-    const auto addRow = [sums](const db::Recordset& rs, ListRows& rows) {
+    auto shared = std::make_shared<SharedNames>();
+    const auto addRow = [sums, shared](const db::Recordset& rs, ListRows& rows) {
         ListRow row(CommissionColumnCount);
-        row.setNumber(CommissionTorCode, rs.field(u"TorCode").toLong());
-        row.set(CommissionClient, TorDispNameOf(rs));
-        const BusinessNames names = BusinessNamesOf(rs);
+        const db::Value& torCode = rs.field(u"TorCode");
+        row.setNumber(CommissionTorCode, torCode.toLong());
+        row.set(CommissionClient, shared->client(rs, torCode));
+        const BusinessNames& names =
+            shared->business(rs, rs.field(u"BCode"), rs.field(u"Code"), rs.field(u"Kubun"));
         row.set(CommissionCategory, names.category);
         row.set(CommissionContent, names.content);
         // The sums add the amounts as shown: in whole yen, half away from

@@ -93,6 +93,48 @@ TEST_F(UketukeListFrmTest, ARowShowsTheFirstEstimateCommissionAndSlipOfItsLine) 
         EXPECT_EQ(window.list().textMatrix(2, col), QString()) << "column " << col;
 }
 
+TEST_F(UketukeListFrmTest, EveryRowShowsTheNamesOfItsOwnClientAndBusiness) {
+    // Names are worked out once a client or business and shared by its
+    // rows: rows of the same codes agree, rows of other codes never take
+    // them, and a code without a master row shows nothing.
+    db().execute(u"INSERT INTO Tor (Code, Namae, KubunCode, KabuFlag, Kaisya) VALUES"
+                 u" (0, '零', 2, 1, '株式会社')"_s);
+    db().execute(u"INSERT INTO Bunrui (Code, Namae) VALUES (31, '建設業'), (32, '風営')"_s);
+    db().execute(u"INSERT INTO BNaiyoKubun (Code, Namae) VALUES (7, '新規'), (8, '更新')"_s);
+    db().execute(u"INSERT INTO BNaiyo (BCode, Code, Kubun, Namae) VALUES"
+                 u" (31, 1, 7, '許可'), (31, 1, 8, '許可'), (32, 1, 7, '届出')"_s);
+    const struct {
+        QVariant torCode;
+        int bcode, code, kubun;
+        QString client, category, content;
+    } lines[] = {
+        {2, 31, 1, 7, u"二"_s, u"建設業"_s, u"許可 新規"_s},
+        {0, 31, 1, 8, u"株式会社 零"_s, u"建設業"_s, u"許可 更新"_s},
+        {QVariant(), 32, 1, 7, QString(), u"風営"_s, u"届出 新規"_s},
+        {2, 31, 1, 8, u"二"_s, u"建設業"_s, u"許可 更新"_s},
+        {999, 9, 9, 9, QString(), QString(), QString()},
+        {10, 31, 1, 7, u"十"_s, u"建設業"_s, u"許可 新規"_s},
+        {0, 32, 1, 7, u"株式会社 零"_s, u"風営"_s, u"届出 新規"_s},
+    };
+    int dno = 1;
+    for (const auto& line : lines) {
+        db().execute(u"INSERT INTO Uketuke (Dno, Eda, TorCode, Hizuke, BCode, Code, Kubun)"
+                     u" VALUES (?, 1, ?, '2015-04-01', ?, ?, ?)"_s,
+                     {dno++, line.torCode.isNull() ? db::Value() : db::Value(line.torCode.toInt()),
+                      line.bcode, line.code, line.kubun});
+    }
+    show();
+    ASSERT_EQ(window.list().rows(), 8);
+    int row = 1;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(window.list().textMatrix(row, IntakeClient), line.client);
+        EXPECT_EQ(window.list().textMatrix(row, IntakeCategory), line.category);
+        EXPECT_EQ(window.list().textMatrix(row, IntakeContent), line.content);
+        ++row;
+    }
+}
+
 TEST_F(UketukeListFrmTest, ConditionsNarrowTheList) {
     intake(1, 1, 2, u"2015-03-31"_s);
     intake(2, 1, 10, u"2015-04-15"_s);

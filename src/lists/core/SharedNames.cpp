@@ -1,0 +1,31 @@
+#include "lists/core/SharedNames.h"
+
+namespace kadrelo::lists {
+
+const QString& SharedNames::client(const db::Recordset& rs, const db::Value& torCode) {
+    const Key key = keyOf(torCode);
+    auto found = m_clients.find(key);
+    if (found == m_clients.end())
+        found = m_clients.emplace(key, TorDispNameOf(rs)).first;
+    return found->second;
+}
+
+const ClientNameAddrTel& SharedNames::clientContact(const db::Recordset& rs,
+                                                    const db::Value& torCode) {
+    const Key key = keyOf(torCode);
+    auto found = m_contacts.find(key);
+    if (found == m_contacts.end())
+        found = m_contacts.emplace(key, TorNameAddrTelOf(rs)).first;
+    return found->second;
+}
+
+const BusinessNames& SharedNames::business(const db::Recordset& rs, const db::Value& bcode,
+                                           const db::Value& code, const db::Value& kubun) {
+    const auto key = std::make_tuple(keyOf(bcode), keyOf(code), keyOf(kubun));
+    auto found = m_businesses.find(key);
+    if (found == m_businesses.end())
+        found = m_businesses.emplace(key, BusinessNamesOf(rs)).first;
+    return found->second;
+}
+
+} // namespace kadrelo::lists

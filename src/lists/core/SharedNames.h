@@ -1,0 +1,44 @@
+// The names a list shows on many of its rows — a client's, a business's —
+// worked out from the first row that shows them and shared by the rest, so
+// a list of a hundred thousand lines reads and joins each name once.
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "startup/core/ClientLookups.h"
+#include "startup/core/MasterLookups.h"
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace kadrelo::lists {
+
+class SharedNames {
+public:
+    // The client's display name, from a row selecting TorDispNameColumns
+    // of the client whose code is `torCode`.
+    const QString& client(const db::Recordset& rs, const db::Value& torCode);
+    // The client's name, address and phone, from a row selecting
+    // TorNameAddrTelColumns.
+    const ClientNameAddrTel& clientContact(const db::Recordset& rs, const db::Value& torCode);
+    // The business's names, from a row selecting BusinessNameColumns of the
+    // business of these codes.
+    const BusinessNames& business(const db::Recordset& rs, const db::Value& bcode,
+                                  const db::Value& code, const db::Value& kubun);
+
+private:
+    // A code as a key: Null apart from every number.
+    using Key = std::tuple<bool, qint64>;
+    static Key keyOf(const db::Value& value) { return {value.isNull(), value.toLong()}; }
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<qint64>()(std::get<1>(key)) ^ std::get<0>(key);
+        }
+    };
+
+    std::unordered_map<Key, QString, KeyHash> m_clients;
+    std::unordered_map<Key, ClientNameAddrTel, KeyHash> m_contacts;
+    std::map<std::tuple<Key, Key, Key>, BusinessNames> m_businesses;
+};
+
+} // namespace kadrelo::lists
