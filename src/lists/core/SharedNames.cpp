@@ -4,19 +4,19 @@ namespace kadrelo::lists {
 
 const QString& SharedNames::client(const db::Recordset& rs, const db::Value& torCode) {
     const Key key = keyOf(torCode);
-    auto found = m_clients.find(key);
-    if (found == m_clients.end())
-        found = m_clients.emplace(key, TorDispNameOf(rs)).first;
-    return found->second;
+    auto found = m_clients.constFind(key);
+    if (found == m_clients.cend())
+        found = m_clients.emplace(key, TorDispNameOf(rs));
+    return *found;
 }
 
 const ClientNameAddrTel& SharedNames::clientContact(const db::Recordset& rs,
                                                     const db::Value& torCode) {
     const Key key = keyOf(torCode);
-    auto found = m_contacts.find(key);
-    if (found == m_contacts.end())
-        found = m_contacts.emplace(key, TorNameAddrTelOf(rs)).first;
-    return found->second;
+    auto found = m_contacts.constFind(key);
+    if (found == m_contacts.cend())
+        found = m_contacts.emplace(key, TorNameAddrTelOf(rs));
+    return *found;
 }
 
 const BusinessNames& SharedNames::business(const db::Recordset& rs, const db::Value& bcode,

@@ -7,9 +7,11 @@
 #include "startup/core/ClientLookups.h"
 #include "startup/core/MasterLookups.h"
 
+#include <QHash>
+
+#include <limits>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 namespace kadrelo::lists {
 
@@ -27,17 +29,14 @@ public:
                                   const db::Value& code, const db::Value& kubun);
 
 private:
-    // A code as a key: Null apart from every number.
-    using Key = std::tuple<bool, qint64>;
-    static Key keyOf(const db::Value& value) { return {value.isNull(), value.toLong()}; }
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<qint64>()(std::get<1>(key)) ^ std::get<0>(key);
-        }
-    };
+    // A code as a key: Null apart from every number a code field holds.
+    using Key = qint64;
+    static Key keyOf(const db::Value& value) {
+        return value.isNull() ? std::numeric_limits<qint64>::min() : value.toLong();
+    }
 
-    std::unordered_map<Key, QString, KeyHash> m_clients;
-    std::unordered_map<Key, ClientNameAddrTel, KeyHash> m_contacts;
+    QHash<Key, QString> m_clients;
+    QHash<Key, ClientNameAddrTel> m_contacts;
     std::map<std::tuple<Key, Key, Key>, BusinessNames> m_businesses;
 };
 

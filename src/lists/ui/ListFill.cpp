@@ -19,7 +19,7 @@ constexpr qint64 SliceMs = 20;
 // before the window paints.
 constexpr int FirstReadRows = 1000;
 // How often the rows read are shown while the fill runs.
-constexpr qint64 ShowEveryMs = 200;
+constexpr qint64 ShowEveryMs = 300;
 
 } // namespace
 

@@ -275,7 +275,7 @@ void LibreOfficeSheet::setCells(const QString& topLeft, const std::vector<QStrin
         CellRange::block(start.firstRow, start.firstColumn, static_cast<int>(rows.size()),
                          static_cast<int>(width), m_columnCount);
     // In parts, so that no single call into the office runs long.
-    constexpr int RowsPerCall = 2000;
+    constexpr int RowsPerCall = 8000;
     for (int first = 0; first < whole.rowCount(); first += RowsPerCall) {
         const int count = std::min(RowsPerCall, whole.rowCount() - first);
         writeBlock(CellRange{whole.firstRow + first, whole.firstColumn,
