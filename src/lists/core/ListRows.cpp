@@ -6,18 +6,6 @@ QString ListRows::text(std::size_t row, int col) const {
     return row < rows.size() ? rows[row].text(col) : QString();
 }
 
-QStringList ListRows::texts(std::size_t row) const {
-    return row < rows.size() ? rows[row].texts() : QStringList();
-}
-
-QDate ListRows::date(std::size_t row, int col) const {
-    return row < rows.size() ? rows[row].date(col) : QDate();
-}
-
-void ListRows::add(const QStringList& texts) {
-    rows.emplace_back(texts);
-}
-
 void ListRows::append(ListRows&& more) {
     if (rows.empty()) {
         rows = std::move(more.rows);

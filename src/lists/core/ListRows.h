@@ -7,7 +7,7 @@
 #include "platform/grid/GridCells.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QString>
 
 #include <vector>
 
@@ -20,10 +20,6 @@ struct ListRows {
     bool empty() const { return rows.empty(); }
     // A cell as shown; the empty text outside the rows.
     QString text(std::size_t row, int col) const;
-    QStringList texts(std::size_t row) const;
-    QDate date(std::size_t row, int col) const;
-    // A row of texts after the last.
-    void add(const QStringList& texts);
     // Moves the rows of `more` after these.
     void append(ListRows&& more);
 };

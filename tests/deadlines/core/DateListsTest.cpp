@@ -71,12 +71,12 @@ TEST_F(DateListsTest, TheApprovalListHoldsAppliedLinesByTheirState) {
     both.set = true;
     const lists::ListRows all = approvalRows(db(), both);
     EXPECT_EQ(column(all, DnoColumn), (QStringList{u"3"_s, u"5"_s, u"5"_s, QString()}));
-    const QStringList setRow = all.texts(0);
+    const QStringList setRow = all.rows[0].texts();
     EXPECT_EQ(setRow[MarkColumn], u"設定済"_s);
     EXPECT_EQ(setRow[StarColumn], u"*"_s);
     EXPECT_EQ(setRow[HizukeColumn], QString()) << "a line without a date shows none";
     EXPECT_EQ(setRow[NinkaColumn], u"30/06/01"_s);
-    EXPECT_EQ(all.date(0, NinkaColumn), QDate(2030, 6, 1));
+    EXPECT_EQ(all.rows[0].date(NinkaColumn), QDate(2030, 6, 1));
     EXPECT_EQ(setRow[NinkaNoColumn], u"A-1"_s);
 
     ApprovalFilter intakeRange;
@@ -140,8 +140,10 @@ TEST_F(DateListsTest, TheBillingListShowsEachLinesBillingState) {
         return QStringList{row[MarkColumn], row[BillingSeikyuColumn], row[PrintedColumn],
                            row[BilledColumn]};
     };
-    EXPECT_EQ(state(rows.texts(0)), (QStringList{u"印刷済"_s, u"15/04/10"_s, u"済"_s, u"済"_s}));
-    EXPECT_EQ(state(rows.texts(1)), (QStringList{u"請求済"_s, u"15/04/10"_s, QString(), u"済"_s}));
+    EXPECT_EQ(state(rows.rows[0].texts()),
+              (QStringList{u"印刷済"_s, u"15/04/10"_s, u"済"_s, u"済"_s}));
+    EXPECT_EQ(state(rows.rows[1].texts()),
+              (QStringList{u"請求済"_s, u"15/04/10"_s, QString(), u"済"_s}));
     EXPECT_EQ(rows.text(2, MarkColumn), u"合計"_s);
     EXPECT_EQ(rows.text(2, TotalColumn), u"2,000"_s);
 }

@@ -148,9 +148,9 @@ TEST_F(CaseSearchTest, AResultRowShowsTheLineWithItsRecords) {
                            u"佐藤"_s,     u"30"_s,       u"24/04/04"_s, u"11"_s, u"24/06/01"_s,
                            u"24/05/01"_s, u"24/05/10"_s, u"N-2"_s,      u""_s,   u"50"_s,
                            u"24/04/15"_s, u"1"_s};
-    EXPECT_EQ(rows.texts(1), paid) << "the lower estimate, the earliest retainer slip";
+    EXPECT_EQ(rows.rows[1].texts(), paid) << "the lower estimate, the earliest retainer slip";
     // A payment whose intake line is missing still gives its (empty) row.
-    EXPECT_EQ(rows.texts(2), QStringList(ResultColumnCount, QString()));
+    EXPECT_EQ(rows.rows[2].texts(), QStringList(ResultColumnCount, QString()));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ ListRows numberedRows(int count, int cols) {
         QStringList texts;
         for (int c = 0; c < cols; ++c)
             texts << u"%1-%2"_s.arg(r).arg(c);
-        rows.add(texts);
+        rows.rows.emplace_back(texts);
     }
     return rows;
 }
@@ -124,7 +124,7 @@ TEST(ListPrintPagesTest, TotalsRowsPrintTheirMarkAndSumsAndNoDates) {
     totals[0] = u"合計"_s;
     totals[5] = u"1,234,567"_s;
     totals[6] = u"-800"_s;
-    rows.add(totals);
+    rows.rows.emplace_back(totals);
     const auto billing = listPrintPages(rows, seikyuListLayout(), Header);
     ASSERT_EQ(billing.size(), 2u);
     const auto last = cellsOf(billing[1]);
@@ -135,7 +135,7 @@ TEST(ListPrintPagesTest, TotalsRowsPrintTheirMarkAndSumsAndNoDates) {
     EXPECT_FALSE(last.contains(u"A8"_s));
 
     ListRows commission;
-    commission.add(totals.mid(0, 18));
+    commission.rows.emplace_back(totals.mid(0, 18));
     const auto page = cellsOf(listPrintPages(commission, jutakuListLayout(), Header).at(0));
     EXPECT_EQ(page[u"A8"_s], u"合計"_s);
     EXPECT_EQ(page[u"D8"_s], QString());
