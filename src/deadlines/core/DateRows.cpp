@@ -9,20 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace kadrelo::deadlines {
 
-namespace {
-
-constexpr char16_t AmountPattern[] = u"#,###,##0";
-
-} // namespace
-
 void setCommonColumns(lists::ListRow& row, const DateLine& line, HizukeForm form) {
     row.set(MarkColumn, ChosenMark);
     row.setNumber(TorCodeColumn, line.torCode);
     row.set(ClientColumn, line.clientName);
     row.set(CategoryColumn, line.category);
     row.set(ContentColumn, line.content);
-    row.set(TotalColumn, formatDisplay(line.total, AmountPattern));
-    row.set(IraiColumn, formatDisplay(line.iraiGaku, AmountPattern));
+    row.setAmount(TotalColumn, line.total);
+    row.setAmount(IraiColumn, line.iraiGaku);
     row.setNumber(DnoColumn, line.dno);
     if (form == HizukeForm::Short)
         row.setDate(HizukeColumn, line.hizuke);
@@ -63,8 +57,8 @@ lists::ListSource dateRowSource(const db::Database& db, const DateLineQuery& que
                 return;
             lists::ListRow row(cols);
             row.set(MarkColumn, TotalsMark);
-            row.set(TotalColumn, formatDisplay(sums->total, AmountPattern));
-            row.set(IraiColumn, formatDisplay(sums->irai, AmountPattern));
+            row.setAmount(TotalColumn, sums->total);
+            row.setAmount(IraiColumn, sums->irai);
             row.appendTo(rows);
         };
     }

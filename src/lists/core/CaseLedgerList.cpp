@@ -3,7 +3,6 @@
 #include "lists/core/SharedNames.h"
 #include "startup/core/CaseLookups.h"
 #include "startup/core/ClientLookups.h"
-#include "startup/core/DisplayFormat.h"
 #include "startup/core/EmptyValues.h"
 #include "startup/core/MasterLookups.h"
 
@@ -53,8 +52,10 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
                     shared->business(rs, rs.field(3), rs.field(4), rs.field(5));
                 row.set(LedgerCategory, names.category);
                 row.set(LedgerContent, names.content);
-                row.set(LedgerCount, formatDisplay(rs.field(u"Suu").toLong(), u"###"));
-                row.set(LedgerTotal, formatDisplay(lineAmount(rs), u"#,###,##0"));
+                // A count of none shows nothing.
+                if (const qint64 count = rs.field(u"Suu").toLong(); count != 0)
+                    row.setNumber(LedgerCount, count);
+                row.setAmount(LedgerTotal, lineAmount(rs));
                 const ClientNameAddrTel& client = shared->clientContact(rs, rs.field(6));
                 row.set(LedgerClient, client.name);
                 row.set(LedgerAddress, client.address);

@@ -16,8 +16,6 @@ namespace kadrelo::lists {
 
 namespace {
 
-constexpr char16_t AmountFormat[] = u"#,###,##0";
-
 QString longDate(QDate date) {
     return date.isValid() ? formatDisplay(date, u"yyyy/mm/dd") : QString();
 }
@@ -58,8 +56,8 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
         // zero as the display format rounds.
         const Currency total = JutGrossOf(rs).roundHalfAway();
         const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency().roundHalfAway();
-        row.set(CommissionTotal, formatDisplay(total, AmountFormat));
-        row.set(CommissionIraiGaku, formatDisplay(irai, AmountFormat));
+        row.setAmount(CommissionTotal, total);
+        row.setAmount(CommissionIraiGaku, irai);
         sums->total += total;
         sums->irai += irai;
         sums->any = true;
@@ -86,8 +84,8 @@ ListSource commissionList(const db::Database& db, const CaseFilter& filter) {
             return;
         ListRow totals(CommissionColumnCount);
         totals.set(CommissionCheck, u"合計"_s);
-        totals.set(CommissionTotal, formatDisplay(sums->total, AmountFormat));
-        totals.set(CommissionIraiGaku, formatDisplay(sums->irai, AmountFormat));
+        totals.setAmount(CommissionTotal, sums->total);
+        totals.setAmount(CommissionIraiGaku, sums->irai);
         totals.appendTo(rows);
     };
     return {db, sql, conditions.params(), addRow, addTotals};

@@ -20,6 +20,10 @@ void ListRow::setNumber(int col, const db::Value& value) {
     m_cells[col] = value.isNull() ? ui::GridCell() : ui::GridCell::number(value.toLong());
 }
 
+void ListRow::setAmount(int col, Currency value) {
+    m_cells[col] = ui::GridCell::grouped(value.roundHalfAway().raw() / Currency::Scale);
+}
+
 void ListRow::appendTo(ListRows& rows) const {
     rows.rows.emplace_back(m_cells);
 }

@@ -3,6 +3,7 @@
 // keeps its full date, so the grid sorts by it).
 #pragma once
 
+#include "platform/db/Currency.h"
 #include "platform/db/Value.h"
 #include "platform/grid/GridCells.h"
 
@@ -31,6 +32,8 @@ public:
 
     void set(int col, const QString& text) { m_cells[col] = ui::GridCell::text(text); }
     void setNumber(int col, qint64 value) { m_cells[col] = ui::GridCell::number(value); }
+    // Shown as amounts are, "#,###,##0": in whole yen, half away from zero.
+    void setAmount(int col, Currency value);
     // A whole number; Null leaves the cell empty.
     void setNumber(int col, const db::Value& value);
     // Shown "yy/mm/dd"; an invalid date leaves the cell empty.

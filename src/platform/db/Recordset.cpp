@@ -40,11 +40,18 @@ void Recordset::readAll() const {
 }
 
 const Value& Recordset::field(QStringView column) const {
-    // Lists read many rows by name: a name spelt as the query spells it is
-    // found first, then one that differs in case.
+    // Lists ask every row for the same names, each spelt once in the code:
+    // where that spelling was found before is tried first.
+    if (const auto known = m_foundAt.constFind(column.data());
+        known != m_foundAt.cend() && m_columns[*known] == column)
+        return field(*known);
+    // A name spelt as the query spells it is found first, then one that
+    // differs in case.
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i] == column)
+        if (m_columns[i] == column) {
+            m_foundAt.insert(column.data(), i);
             return field(i);
+        }
     }
     for (int i = 0; i < m_columns.size(); ++i) {
         if (QStringView(m_columns[i]).compare(column, Qt::CaseInsensitive) == 0)

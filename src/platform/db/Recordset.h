@@ -5,6 +5,7 @@
 
 #include "platform/db/Value.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -50,6 +51,8 @@ private:
     mutable std::vector<std::vector<Value>> m_rows;
     const Statement* m_statement = nullptr;
     mutable std::vector<bool> m_read;
+    // Where each name asked for was found, by the address of its spelling.
+    mutable QHash<const QChar*, int> m_foundAt;
     std::size_t m_position = 0;
 };
 

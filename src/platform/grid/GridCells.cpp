@@ -1,5 +1,6 @@
 #include "platform/grid/GridCells.h"
 
+#include "platform/text/GroupedDigits.h"
 #include "platform/text/SlashDate.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int DateUnits = 2;
 int valueUnits(GridCell::Kind kind) {
     switch (kind) {
     case GridCell::Kind::Number:
+    case GridCell::Kind::Grouped:
         return NumberUnits;
     case GridCell::Kind::Date:
     case GridCell::Kind::DateText:
@@ -63,7 +65,7 @@ GridCells::GridCells(std::span<const GridCell> cells, int maxCells) {
         // A row longer than the ends can say keeps what fits.
         if (end + units > MaxUnit)
             kind = GridCell::Kind::Empty;
-        if (kind == GridCell::Kind::Number) {
+        if (kind == GridCell::Kind::Number || kind == GridCell::Kind::Grouped) {
             appendBits(m_block, &cells[col].value, NumberUnits);
         } else if (kind == GridCell::Kind::Date || kind == GridCell::Kind::DateText) {
             const auto day = static_cast<qint32>(cells[col].value);
@@ -111,7 +113,8 @@ GridCell GridCells::cell(int col) const {
     case GridCell::Kind::Text:
         return GridCell::text(value.toString());
     case GridCell::Kind::Number:
-        return GridCell::number(readBits<qint64>(value));
+    case GridCell::Kind::Grouped:
+        return {k, readBits<qint64>(value), {}};
     case GridCell::Kind::Date:
         return {k, readBits<qint32>(value), {}};
     case GridCell::Kind::DateText:
@@ -129,6 +132,11 @@ QString GridCells::text(int col) const {
         return payload(col).toString();
     case GridCell::Kind::Number:
         return QString::number(readBits<qint64>(payload(col)));
+    case GridCell::Kind::Grouped: {
+        const QString digits = QString::number(readBits<qint64>(payload(col)));
+        return digits.startsWith(u'-') ? u'-' + groupedDigits(QStringView(digits).sliced(1))
+                                       : groupedDigits(digits);
+    }
     case GridCell::Kind::Date:
         return gridShortDate(QDate::fromJulianDay(readBits<qint32>(payload(col))));
     case GridCell::Kind::DateText:

@@ -1,6 +1,7 @@
 // The cells of one grid row held in one block, each as the value it was
-// filled with: a text, a whole number or a date (with the text it shows
-// when that is not the short "yy/mm/dd"). Numbers and dates are written out
+// filled with: a text, a whole number (plain, or grouped as amounts are
+// shown) or a date (with the text it shows when that is not the short
+// "yy/mm/dd"). Numbers and dates are written out
 // only when a cell's text is asked for — when it is painted, sorted or
 // copied — so a list of a hundred thousand rows is read without formatting
 // a million texts, and keeps one allocation a row instead of one a cell.
@@ -16,12 +17,14 @@ namespace kadrelo::ui {
 
 // One cell as a row is built: its kind and value.
 struct GridCell {
-    enum class Kind : char16_t { Empty, Text, Number, Date, DateText };
+    enum class Kind : char16_t { Empty, Text, Number, Date, DateText, Grouped };
 
     static GridCell text(QString text) {
         return text.isEmpty() ? GridCell{} : GridCell{Kind::Text, 0, std::move(text)};
     }
     static GridCell number(qint64 value) { return {Kind::Number, value, {}}; }
+    // Shown with its thousands grouped: "-1,234,567".
+    static GridCell grouped(qint64 value) { return {Kind::Grouped, value, {}}; }
     // An invalid date leaves the cell empty.
     static GridCell date(QDate date) {
         return date.isValid() ? GridCell{Kind::Date, date.toJulianDay(), {}} : GridCell{};

@@ -1,5 +1,6 @@
 #include "startup/core/DisplayFormat.h"
 
+#include "platform/text/GroupedDigits.h"
 #include "platform/text/SlashDate.h"
 
 #include <algorithm>
@@ -65,16 +66,6 @@ void roundHalfAway(Decimal& d, qsizetype decimals) {
     d.fraction = all.last(decimals);
 }
 
-QString grouped(const QString& digits) {
-    QString out;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u',';
-        out += digits[i];
-    }
-    return out;
-}
-
 QString formatNumber(Decimal d, QStringView pattern) {
     const qsizetype point = pattern.indexOf(u'.');
     const QStringView wholePattern = point < 0 ? pattern : pattern.first(point);
@@ -102,7 +93,7 @@ QString formatNumber(Decimal d, QStringView pattern) {
         ++leadingZeros;
     QString text = d.whole.sliced(leadingZeros).rightJustified(wholeMinimum, u'0');
     if (wholePattern.contains(u','))
-        text = grouped(text);
+        text = groupedDigits(text);
 
     if (point >= 0) {
         // Decimals up to the last '0' of the pattern are shown, later ones

@@ -1,12 +1,15 @@
 // A cursor's rows read one at a time: each value as the engine holds it,
 // whichever columns are asked for and in whatever order; a copy of a row
-// keeps its values after the cursor has moved on; the end finalises.
+// keeps its values after the cursor has moved on; a name is found by what
+// it spells; the end finalises.
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
@@ -47,6 +50,13 @@ TEST_F(CursorTest, EachRowReadsItsOwnValuesWhicheverAreAskedFor) {
     EXPECT_EQ(first.field(u"Namae").toText(), u"山田"_s) << "the copy kept its row";
     EXPECT_EQ(first.field(0).toLong(), 1);
     EXPECT_THROW(cursor.row().field(u"Nothing"), DbError);
+
+    // A name asked for again from the same place, spelt differently now,
+    // is the new name's column.
+    char16_t spelling[] = u"Code\0";
+    EXPECT_EQ(cursor.row().field(QStringView(spelling, 4)).toLong(), 3);
+    std::copy_n(u"Namae", 5, spelling);
+    EXPECT_EQ(cursor.row().field(QStringView(spelling, 5)).toText(), u"佐藤"_s);
 
     EXPECT_FALSE(cursor.next());
     EXPECT_TRUE(cursor.atEnd());

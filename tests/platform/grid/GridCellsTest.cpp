@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace kadrelo::ui;
 
@@ -45,7 +47,7 @@ TEST(GridCellsTest, EachKindReadsBackAsItShows) {
     EXPECT_EQ(row.date(3), QDate(2024, 4, 1));
     EXPECT_EQ(row.date(4), QDate(1999, 12, 31));
     EXPECT_EQ(row.date(8), QDate(2100, 1, 2)) << "the century is kept, not the short text's";
-    for (int col : {0, 1, 2, 5, 6, 7, 9})
+    for (int col : {0, 1, 2, 5, 6, 7, 9, 14})
         EXPECT_FALSE(row.date(col).isValid()) << "column " << col;
 }
 
