@@ -25,7 +25,8 @@ protected:
         db->executeScript(u"CREATE TABLE Tor (Code INTEGER PRIMARY KEY, Namae TEXT, Hizuke TEXT);"
                           u"INSERT INTO Tor VALUES (1, '山田', '2016-02-29');"
                           u"INSERT INTO Tor VALUES (2, NULL, NULL);"
-                          u"INSERT INTO Tor VALUES (3, '佐藤', '2015-04-01');"_s);
+                          u"INSERT INTO Tor VALUES (3, '佐藤', '2015-04-01');"
+                          u"INSERT INTO Tor VALUES (4, '佐藤', '2015-04-02');"_s);
     }
 
     QTemporaryDir dir;
@@ -46,6 +47,7 @@ TEST_F(CursorTest, EachRowReadsItsOwnValuesWhicheverAreAskedFor) {
     ASSERT_TRUE(cursor.next());
     EXPECT_EQ(cursor.row().field(1).toText(), u"佐藤"_s);
     EXPECT_EQ(cursor.row().field(0).toLong(), 3);
+    EXPECT_EQ(cursor.row().field(2).toDate(), QDate(2015, 4, 1));
 
     EXPECT_EQ(first.field(u"Namae").toText(), u"山田"_s) << "the copy kept its row";
     EXPECT_EQ(first.field(0).toLong(), 1);
@@ -57,6 +59,10 @@ TEST_F(CursorTest, EachRowReadsItsOwnValuesWhicheverAreAskedFor) {
     EXPECT_EQ(cursor.row().field(QStringView(spelling, 4)).toLong(), 3);
     std::copy_n(u"Namae", 5, spelling);
     EXPECT_EQ(cursor.row().field(QStringView(spelling, 5)).toText(), u"佐藤"_s);
+
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.row().field(1).toText(), u"佐藤"_s);
+    EXPECT_EQ(cursor.row().field(2).toDate(), QDate(2015, 4, 2));
 
     EXPECT_FALSE(cursor.next());
     EXPECT_TRUE(cursor.atEnd());
