@@ -1,10 +1,10 @@
 // The cells of one grid row held in one block, each as the value it was
 // filled with: a text, a whole number (plain, or grouped as amounts are
 // shown) or a date (with the text it shows when that is not the short
-// "yy/mm/dd"). Numbers and dates are written out
-// only when a cell's text is asked for — when it is painted, sorted or
-// copied — so a list of a hundred thousand rows is read without formatting
-// a million texts, and keeps one allocation a row instead of one a cell.
+// "yy/mm/dd"). Numbers and dates are written out only when a cell's text
+// is asked for — when it is painted, sorted, printed or copied — so a list
+// of a hundred thousand rows is read without formatting a million texts,
+// and keeps one allocation a row instead of one a cell.
 #pragma once
 
 #include <QDate>
