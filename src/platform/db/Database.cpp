@@ -24,7 +24,11 @@ constexpr int BusyTimeoutMs = 5000;
 
 sqlite3* openHandle(const QString& path, int flags) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    // A connection is used by the thread that opened it alone, so the
+    // engine need not lock it on every call: a list reads a dozen values a
+    // row, and each call locked and unlocked it.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DbError error = engineError(handle, rc);
         sqlite3_close(handle);
@@ -118,7 +122,8 @@ std::unique_ptr<Database> Database::openReadOnly(const QString& path) {
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
     sqlite3* handle = nullptr;
     const int rc =
-        sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(uri.constData(), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DbError error = engineError(handle, rc);
         sqlite3_close(handle);
