@@ -2,30 +2,32 @@
 
 namespace kadrelo::lists {
 
-const QString& SharedNames::client(const db::Recordset& rs, const db::Value& torCode) {
-    const Key key = keyOf(torCode);
-    auto found = m_clients.constFind(key);
-    if (found == m_clients.cend())
-        found = m_clients.emplace(key, TorDispNameOf(rs));
+namespace {
+
+// The value kept for `key`, made the first time it is asked for.
+template <class Key, class Value, class Make>
+const Value& sharedOf(QHash<Key, Value>& shared, const Key& key, Make make) {
+    auto found = shared.constFind(key);
+    if (found == shared.cend())
+        found = shared.emplace(key, make());
     return *found;
+}
+
+} // namespace
+
+const QString& SharedNames::client(const db::Recordset& rs, const db::Value& torCode) {
+    return sharedOf(m_clients, keyOf(torCode), [&] { return TorDispNameOf(rs); });
 }
 
 const ClientNameAddrTel& SharedNames::clientContact(const db::Recordset& rs,
                                                     const db::Value& torCode) {
-    const Key key = keyOf(torCode);
-    auto found = m_contacts.constFind(key);
-    if (found == m_contacts.cend())
-        found = m_contacts.emplace(key, TorNameAddrTelOf(rs));
-    return *found;
+    return sharedOf(m_contacts, keyOf(torCode), [&] { return TorNameAddrTelOf(rs); });
 }
 
 const BusinessNames& SharedNames::business(const db::Recordset& rs, const db::Value& bcode,
                                            const db::Value& code, const db::Value& kubun) {
-    const auto key = std::make_tuple(keyOf(bcode), keyOf(code), keyOf(kubun));
-    auto found = m_businesses.find(key);
-    if (found == m_businesses.end())
-        found = m_businesses.emplace(key, BusinessNamesOf(rs)).first;
-    return found->second;
+    const BusinessKey key{keyOf(bcode), {keyOf(code), keyOf(kubun)}};
+    return sharedOf(m_businesses, key, [&] { return BusinessNamesOf(rs); });
 }
 
 } // namespace kadrelo::lists

@@ -10,8 +10,7 @@
 #include <QHash>
 
 #include <limits>
-#include <map>
-#include <tuple>
+#include <utility>
 
 namespace kadrelo::lists {
 
@@ -35,9 +34,11 @@ private:
         return value.isNull() ? std::numeric_limits<qint64>::min() : value.toLong();
     }
 
+    using BusinessKey = std::pair<Key, std::pair<Key, Key>>;
+
     QHash<Key, QString> m_clients;
     QHash<Key, ClientNameAddrTel> m_contacts;
-    std::map<std::tuple<Key, Key, Key>, BusinessNames> m_businesses;
+    QHash<BusinessKey, BusinessNames> m_businesses;
 };
 
 } // namespace kadrelo::lists
