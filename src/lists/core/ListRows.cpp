@@ -21,7 +21,7 @@ void ListRow::setNumber(int col, const db::Value& value) {
 }
 
 void ListRow::setAmount(int col, Currency value) {
-    m_cells[col] = ui::GridCell::grouped(value.roundHalfAway().raw() / Currency::Scale);
+    m_cells[col] = ui::GridCell::grouped(value.roundHalfAway().toYenExact());
 }
 
 void ListRow::appendTo(ListRows& rows) const {

@@ -34,10 +34,11 @@ void ListFill::start(ListSource source) {
     m_source = std::move(source);
     m_running = true;
     int read = 0;
-    const bool more = readRows([&] { return ++read >= FirstReadRows; });
-    showRead();
-    if (more)
+    // At the end of the list the read has shown its rows already.
+    if (readRows([&] { return ++read >= FirstReadRows; })) {
+        showRead();
         m_timer.start();
+    }
 }
 
 void ListFill::complete() {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 namespace kadrelo::ui {
 
