@@ -27,19 +27,47 @@ inline double msSince(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// 表示, then the event loop turned until the list is whole.
+// 表示 and whether the list is still coming, in the spelling of each kind
+// of window: the list frames fill a slice at a time, the payment lists read
+// beside the window.
+template <class Window>
+void showListOf(Window& window) {
+    if constexpr (requires { window.ShowList(); })
+        window.ShowList();
+    else
+        window.showList();
+}
+template <class Window>
+bool stillFilling(const Window& window) {
+    if constexpr (requires { window.filling(); })
+        return window.filling();
+    else
+        return window.reading();
+}
+
+// 表示, then the event loop turned until the list is whole. The first
+// screen is in once the grid shows a row or the list has ended empty.
 template <class Window>
 void fillList(Window& window, FillTimes& times) {
     QElapsedTimer timer;
     timer.start();
-    window.ShowList();
-    times.firstScreenMs.push_back(msSince(timer));
-    while (window.filling()) {
+    showListOf(window);
+    bool firstScreen = false;
+    const auto noteFirstScreen = [&] {
+        if (firstScreen || (!window.list().hasDataRows() && stillFilling(window)))
+            return;
+        firstScreen = true;
+        times.firstScreenMs.push_back(msSince(timer));
+    };
+    noteFirstScreen();
+    while (stillFilling(window)) {
         QElapsedTimer turn;
         turn.start();
         QCoreApplication::processEvents();
         times.longestPauseMs = std::max(times.longestPauseMs, msSince(turn));
+        noteFirstScreen();
     }
+    noteFirstScreen();
 }
 
 // The figure of filling `window`, beside its bare queries, with the fill's

@@ -1,8 +1,11 @@
 // The balance-list and unpaid-list windows as they open on the office's
 // last day: the balance list for month-end closing, the unpaid list up to
-// that day. Each figure is the query and the grid filled; its rows are the
-// grid's lines.
+// that day. Each figure is 表示 and the grid filled, the event loop turning
+// while the list is read beside the window, with the first screen, the
+// longest pause and the peak memory as for the list windows; its rows are
+// the grid's lines.
 #include "bench/BenchRun.h"
+#include "bench/ListFill.h"
 
 #include "payments/core/ClosingPeriod.h"
 #include "payments/ui/Minyu_frm.h"
@@ -20,10 +23,10 @@ const QString Group = u"payment windows"_s;
 
 template <class Window>
 void addPaymentWindow(BenchRun& run, Window& window, const QString& what, const QString& note) {
-    Figure figure = run.compare(Group, what, [&] { window.showList(); });
+    Figure figure = fillFigure(run, Group, what, window);
     figure.rows = window.list().rows() - 1;
-    figure.perRow = true;
-    figure.note = note;
+    if (!note.isEmpty())
+        figure.note = note + u"; "_s + figure.note;
     run.add(std::move(figure));
 }
 

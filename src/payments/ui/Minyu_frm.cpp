@@ -210,12 +210,13 @@ void Minyu_frm::showList() {
             m_eBox[date]->clear();
     }
     resetGrid();
-    runStep([&] {
-        std::vector<QStringList> rows;
-        for (const UnpaidLine& line : unpaidLines(db(), filter))
-            rows.push_back(unpaidCells(line));
-        m_list->setDataRows(std::move(rows));
-    });
+    auto rows = std::make_shared<std::vector<ui::GridCells>>();
+    readList(
+        [filter, rows](const db::Database& reader) {
+            for (const UnpaidLine& line : unpaidLines(reader, filter))
+                rows->emplace_back(unpaidCells(line));
+        },
+        [this, rows] { m_list->appendDataRows(std::move(*rows)); });
 }
 
 void Minyu_frm::listClicked(int row, int col) {
@@ -283,7 +284,7 @@ void Minyu_frm::closeEvent(QCloseEvent* event) {
         if (QWidget* window = app().windows.sharedInstance(name))
             ui::windowFrame(*window).close();
     }
-    AppWindow::closeEvent(event);
+    PaymentListWindow::closeEvent(event);
 }
 
 } // namespace kadrelo

@@ -3,9 +3,13 @@
 #include "pickers/ui/PickClient.h"
 #include "platform/ui/ClickableImage.h"
 #include "platform/ui/ShiftJisLineEdit.h"
+#include "platform/ui/UiServices.h"
 #include "platform/ui/WindowControls.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace kadrelo::payments {
 
@@ -15,11 +19,11 @@ PaymentListWindow::PaymentListWindow(AppContext& app, int helpContextId, QWidget
 void PaymentListWindow::useCommands(const Commands& commands) {
     m_commands = commands;
     connect(commands.show, &QPushButton::clicked, this, [this] { showList(); });
-    connect(commands.clear, &QPushButton::clicked, this, [this] { clearScreen(); });
+    connect(commands.clear, &QPushButton::clicked, this, &PaymentListWindow::clear);
     connect(commands.close, &QPushButton::clicked, this, &PaymentListWindow::closeWindow);
-    connect(commands.exportList, &QPushButton::clicked, this, [this] { exportList(); });
+    connect(commands.exportList, &QPushButton::clicked, this, &PaymentListWindow::onF8);
     if (commands.print)
-        connect(commands.print, &QPushButton::clicked, this, [this] { printList(); });
+        connect(commands.print, &QPushButton::clicked, this, &PaymentListWindow::onF9);
     connect(commands.help, &ui::ClickableImage::clicked, this, &PaymentListWindow::onF12);
     connect(commands.clientPicker, &ui::ClickableImage::clicked, this,
             &PaymentListWindow::pickClient);
@@ -32,8 +36,41 @@ void PaymentListWindow::pickClient() {
     }
 }
 
-void PaymentListWindow::onF1() {
+void PaymentListWindow::readList(db::BackgroundRead::Work read, std::function<void()> show) {
+    ui().showWait(u"検索中です。"_s);
+    m_read.start(db(), std::move(read), [this, show = std::move(show)] {
+        ui().hideWait();
+        runStep([&] {
+            m_read.throwIfFailed();
+            show();
+        });
+    });
+}
+
+void PaymentListWindow::stopReading() {
+    if (!m_read.running())
+        return;
+    m_read.stop();
+    ui().hideWait();
+}
+
+void PaymentListWindow::clear() {
+    stopReading();
     clearScreen();
+}
+
+void PaymentListWindow::completeGrids() {
+    m_read.finish();
+}
+
+void PaymentListWindow::closeEvent(QCloseEvent* event) {
+    AppWindow::closeEvent(event);
+    if (event->isAccepted())
+        stopReading();
+}
+
+void PaymentListWindow::onF1() {
+    clear();
 }
 
 void PaymentListWindow::onF6() {
@@ -42,12 +79,15 @@ void PaymentListWindow::onF6() {
 }
 
 void PaymentListWindow::onF8() {
+    completeGrids();
     exportList();
 }
 
 void PaymentListWindow::onF9() {
-    if (m_commands.print)
-        printList();
+    if (!m_commands.print)
+        return;
+    completeGrids();
+    printList();
 }
 
 void PaymentListWindow::onEnter(QWidget& field) {

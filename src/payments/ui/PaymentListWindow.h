@@ -2,10 +2,13 @@
 // payments of a client) share: "表示", "画面ｸﾘｱ(F1)", the close button,
 // "Excel出力(F8)" and, where there is one, the print button (F9); the help
 // image; the client picker, whose pick lands in the client code box and is
-// taken as if typed; and Enter over the window's array of boxes, each box
-// with its own rule.
+// taken as if typed; Enter over the window's array of boxes, each box
+// with its own rule; and the list's read, run beside the window under
+// "検索中です。" while the window keeps answering: a clear, a close or
+// another "表示" stops it, and an export, a print or a copy waits for it.
 #pragma once
 
+#include "platform/db/BackgroundRead.h"
 #include "startup/ui/AppWindow.h"
 #include "startup/ui/TaskWindow.h"
 
@@ -24,6 +27,8 @@ class PaymentListWindow : public AppWindow, public TaskWindow {
 public:
     // "表示": the list for the boxes as they stand.
     virtual void showList() = 0;
+    // The list's read is still running.
+    bool reading() const { return m_read.running(); }
 
 protected:
     PaymentListWindow(AppContext& app, int helpContextId, QWidget* parent);
@@ -42,6 +47,11 @@ protected:
     // Connects the buttons and images once the screen is built.
     void useCommands(const Commands& commands);
 
+    // Runs `read` on a connection of its own, then `show` (which puts what
+    // it read in the grids) through the window's error boundary, where a
+    // failed read is reported.
+    void readList(db::BackgroundRead::Work read, std::function<void()> show);
+
     virtual void clearScreen() = 0;
     virtual void exportList() = 0;
     virtual void printList() {}
@@ -55,11 +65,17 @@ protected:
     void onF8() override;
     void onF9() override;
     void onEnter(QWidget& field) override;
+    // Waits for a read still running, so a command sees the whole list.
+    void completeGrids() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void pickClient();
+    void clear();
+    void stopReading();
 
     Commands m_commands;
+    db::BackgroundRead m_read;
 };
 
 } // namespace kadrelo::payments

@@ -190,21 +190,29 @@ void UriNyukinList_frm::showList() {
         return;
     const ListRange range = typedListRange(typedDate(FromYearBox), typedDate(ToYearBox));
     resetGrids();
-    runStep([&] {
-        const BillingList billing = billingList(db(), client, range);
-        std::vector<QStringList> billed;
-        for (const BillingRow& row : billing.rows)
-            billed.push_back(billingCells(row));
-        m_list->setDataRows(std::move(billed));
-        m_salesTotal->setText(formatDisplay(billing.total, TotalPattern));
+    struct Lists {
+        BillingList billing;
+        PaymentList paid;
+    };
+    auto lists = std::make_shared<Lists>();
+    readList(
+        [client, range, lists](const db::Database& reader) {
+            lists->billing = billingList(reader, client, range);
+            lists->paid = paymentList(reader, client, range);
+        },
+        [this, lists] {
+            std::vector<QStringList> billed;
+            for (const BillingRow& row : lists->billing.rows)
+                billed.push_back(billingCells(row));
+            m_list->setDataRows(std::move(billed));
+            m_salesTotal->setText(formatDisplay(lists->billing.total, TotalPattern));
 
-        const PaymentList paid = paymentList(db(), client, range);
-        std::vector<QStringList> payments;
-        for (const PaymentRow& row : paid.rows)
-            payments.push_back(paymentCells(row).mid(0, PaymentColumns));
-        m_nlist->setDataRows(std::move(payments));
-        m_paidTotal->setText(formatDisplay(paid.total, TotalPattern));
-    });
+            std::vector<QStringList> payments;
+            for (const PaymentRow& row : lists->paid.rows)
+                payments.push_back(paymentCells(row).mid(0, PaymentColumns));
+            m_nlist->setDataRows(std::move(payments));
+            m_paidTotal->setText(formatDisplay(lists->paid.total, TotalPattern));
+        });
 }
 
 void UriNyukinList_frm::billingClicked(int row, int col) {

@@ -171,16 +171,21 @@ void ZanList_frm::showList() {
         return;
     }
     resetGrid();
-    runStep([&] {
-        for (const BalancePass& pass : balanceList(db(), request)) {
-            for (const BalanceRow& row : pass.rows) {
-                m_list->addRow(balanceCells(row));
-                m_progress->show(row.clientIndex, pass.clientCount);
-            }
-            m_progress->show(pass.clientCount, pass.clientCount);
-            m_list->addRow(balanceTotalsCells(pass.totals));
+    auto passes = std::make_shared<std::vector<BalancePass>>();
+    readList(
+        [request, passes](const db::Database& reader) { *passes = balanceList(reader, request); },
+        [this, passes] { showPasses(*passes); });
+}
+
+void ZanList_frm::showPasses(const std::vector<BalancePass>& passes) {
+    for (const BalancePass& pass : passes) {
+        for (const BalanceRow& row : pass.rows) {
+            m_list->addRow(balanceCells(row));
+            m_progress->show(row.clientIndex, pass.clientCount);
         }
-    });
+        m_progress->show(pass.clientCount, pass.clientCount);
+        m_list->addRow(balanceTotalsCells(pass.totals));
+    }
 }
 
 void ZanList_frm::listClicked(int row, int col) {

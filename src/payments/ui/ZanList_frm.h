@@ -14,9 +14,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+
+namespace kadrelo::payments {
+struct BalancePass;
+}
 
 namespace kadrelo::ui {
 class ClickableImage;
@@ -62,6 +67,7 @@ protected:
 private:
     void buildScreen();
     void resetGrid();
+    void showPasses(const std::vector<payments::BalancePass>& passes);
     void listClicked(int row, int col);
     QString periodHeading() const;
     QString clientHeading() const;

@@ -24,9 +24,9 @@ constexpr int BusyTimeoutMs = 5000;
 
 sqlite3* openHandle(const QString& path, int flags) {
     sqlite3* handle = nullptr;
-    // A connection is used by the thread that opened it alone, so the
-    // engine need not lock it on every call: a list reads a dozen values a
-    // row, and each call locked and unlocked it.
+    // A connection is used by one thread at a time, so the engine need not
+    // lock it on every call: a list reads a dozen values a row, and each
+    // call locked and unlocked it.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
                                    flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -134,6 +134,23 @@ std::unique_ptr<Database> Database::openReadOnly(const QString& path) {
     db->registerFunctions();
     db->checkPages();
     return db;
+}
+
+std::unique_ptr<Database> Database::openReader(const QString& path) {
+    requireFile(path);
+    std::unique_ptr<Database> db(new Database(openHandle(path, SQLITE_OPEN_READONLY), path));
+    sqlite3_busy_timeout(db->m_handle, BusyTimeoutMs);
+    db->registerFunctions();
+    return db;
+}
+
+void Database::stopWhen(const std::atomic<bool>& stop) {
+    // Asked every thousand steps of the engine: far below a millisecond.
+    constexpr int StepsBetweenChecks = 1000;
+    sqlite3_progress_handler(
+        m_handle, StepsBetweenChecks,
+        [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&stop));
 }
 
 // The engine reads the file lazily; check the pages at opening, so a

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +39,10 @@ public:
     // be open with locks elsewhere in this process. Throws DbError
     // FileNotFound, Damaged or Locked (another process is writing it).
     static std::unique_ptr<Database> openReadOnly(const QString& path);
+    // Opens one more connection to a file this program has open, only to
+    // read it: the file is in WAL mode, so each read sees what was committed
+    // when it began and holds no save back. Throws DbError.
+    static std::unique_ptr<Database> openReader(const QString& path);
     // Makes a new file; throws when the file exists already.
     static std::unique_ptr<Database> create(const QString& path);
     ~Database();
@@ -55,6 +61,11 @@ public:
     std::int64_t lastInsertRowId() const;
 
     bool inTransaction() const { return m_transactionDepth > 0; }
+
+    // Every statement of this connection, the one running included, fails
+    // with an interrupt once `stop` is true; it may be set from another
+    // thread, and must outlive the connection.
+    void stopWhen(const std::atomic<bool>& stop);
 
     // Copies the open database into another file while it stays open.
     void backupTo(const QString& targetPath) const;

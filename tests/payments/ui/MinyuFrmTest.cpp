@@ -48,7 +48,7 @@ protected:
             window->box(static_cast<Box>(Box::YearBox + i)).setText(parts.value(i));
         window->box(Box::ClientBox).setText(client);
         window->check1().setChecked(openOnly);
-        window->showButton().click();
+        clickShow();
     }
 
     QStringList listed(int c) const { return column(window->list(), c); }
@@ -86,7 +86,7 @@ TEST_F(MinyuFrmTest, ALimitThatIsNoDateIsEmptiedAndListsEveryLine) {
     EXPECT_EQ(window->focusWidget(), &window->box(Box::YearBox));
     EXPECT_EQ(window->sWeekDay().text(), u"月曜"_s) << "the weekday stays";
 
-    window->showButton().click();
+    clickShow();
     for (const Box box : {Box::YearBox, Box::MonthBox, Box::DayBox})
         EXPECT_EQ(window->box(box).text(), QString());
     EXPECT_EQ(listed(col::Dno), (QStringList{u"1"_s, u"3"_s, u"4"_s}));

@@ -43,6 +43,12 @@ protected:
         window->init();
     }
 
+    // "表示", then the event loop turned until the list's read is shown.
+    void clickShow() {
+        window->showButton().click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->reading(); }));
+    }
+
     void addLine(const PricedLine& l) {
         f.db().execute(u"INSERT INTO Jutaku (Dno, DEda, UDno, UEda, TorCode, BCode, Code, Kubun, "
                        u"Hosyuu, Zei, Tatekae, SeikyuHizuke) VALUES (?, ?, ?, 1, ?, 1, 1, 0, ?, ?, "

@@ -2,7 +2,9 @@
 // code taken with Enter names the client, the picker opens from its image
 // (and from F6 in the code box, except in the balance list), an abandoned
 // pick leaves the code as it was, and "画面ｸﾘｱ(F1)" empties the code (and
-// the name, except in the unpaid list).
+// the name, except in the unpaid list). "表示" reads beside the window: an
+// export straight after it waits for the read, a clear or a close stops it.
+#include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
 #include "payments/ui/Minyu_frm.h"
@@ -27,18 +29,27 @@ struct ListTraits<Minyu_frm> {
     static constexpr bool F6Picks = true;
     // Its clear step empties the boxes only.
     static constexpr bool ClearEmptiesName = false;
+    static void fillBoxes(Minyu_frm&) {} // up to today
 };
 template <>
 struct ListTraits<UriNyukinList_frm> {
     static constexpr const char16_t* NameLabel = u"sTorNamae";
     static constexpr bool F6Picks = true;
     static constexpr bool ClearEmptiesName = true;
+    static void fillBoxes(UriNyukinList_frm& window) {
+        window.box(UriNyukinList_frm::ClientBox).setText(u"101"_s);
+    }
 };
 template <>
 struct ListTraits<ZanList_frm> {
     static constexpr const char16_t* NameLabel = u"sNamae";
     static constexpr bool F6Picks = false;
     static constexpr bool ClearEmptiesName = true;
+    static void fillBoxes(ZanList_frm& window) {
+        window.box(ZanList_frm::YearBox).setText(u"2015"_s);
+        window.box(ZanList_frm::MonthBox).setText(u"3"_s);
+        window.box(ZanList_frm::ClosingDayBox).setText(u"20"_s);
+    }
 };
 
 template <typename Window>
@@ -46,7 +57,9 @@ class PaymentListCommandsTest : public MoneyListTest<Window> {
 protected:
     void SetUp() override {
         this->rows.addClient(101, u"山田商店"_s, 20);
+        this->addLine({1, 101, u"2015-03-01"_s, 123456});
         this->open();
+        ListTraits<Window>::fillBoxes(*this->window);
     }
     QLineEdit& clientBox() { return this->window->box(Window::ClientBox); }
     QLabel& name() {
@@ -99,6 +112,40 @@ TYPED_TEST(PaymentListCommandsTest, ClientCodePickerAndClear) {
     EXPECT_EQ(this->clientBox().text(), QString());
     EXPECT_EQ(this->name().text(),
               ListTraits<TypeParam>::ClearEmptiesName ? QString() : u"山田商店"_s);
+}
+
+TYPED_TEST(PaymentListCommandsTest, CommandsStraightAfterShowWaitForTheReadOrStopIt) {
+    TypeParam& frm = *this->window;
+    const auto listed = [&] {
+        QStringList texts;
+        for (const ui::Grid* grid : frm.template findChildren<ui::Grid*>()) {
+            for (int r = 1; r < grid->rows(); ++r)
+                texts << this->row(*grid, r);
+        }
+        return texts.join(u'|');
+    };
+
+    frm.showButton().click();
+    EXPECT_TRUE(frm.reading());
+    this->press(Qt::Key_F8);
+    EXPECT_FALSE(frm.reading());
+    EXPECT_TRUE(listed().contains(u"123,456"_s)) << listed().toStdString();
+    EXPECT_TRUE(takeExportedFile(this->f.services).text.contains(u"123456"_s));
+
+    for (const bool closing : {false, true}) {
+        ListTraits<TypeParam>::fillBoxes(frm);
+        frm.showButton().click();
+        ASSERT_TRUE(frm.reading());
+        if (closing)
+            frm.close();
+        else
+            this->press(Qt::Key_F1);
+        EXPECT_FALSE(frm.reading());
+        QTest::qWait(50);
+        EXPECT_EQ(listed(), QString()) << "a stopped read shows nothing later";
+    }
+    EXPECT_EQ(this->f.services.callsOf(Kind::ShowWait).size(),
+              this->f.services.callsOf(Kind::HideWait).size());
 }
 
 } // namespace

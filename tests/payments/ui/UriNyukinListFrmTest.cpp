@@ -41,7 +41,7 @@ protected:
             window->box(static_cast<Box>(Box::FromYearBox + i)).setText(start.value(i));
             window->box(static_cast<Box>(Box::ToYearBox + i)).setText(end.value(i));
         }
-        window->showButton().click();
+        clickShow();
     }
 
     QStringList billed() const { return column(window->billingGrid(), 0); }

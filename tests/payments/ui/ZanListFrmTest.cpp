@@ -41,7 +41,7 @@ protected:
         window->box(Box::MonthBox).setText(month);
         window->box(Box::ClosingDayBox).setText(closingDay);
         window->box(Box::ClientBox).setText(client);
-        window->showButton().click();
+        clickShow();
     }
 
     // Clients `first` to `last` of closing day 20, each owing 1,000 at
