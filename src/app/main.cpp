@@ -1,5 +1,7 @@
 // Kadrelo: the case ledger of a licensed-professional office. The program
 // runs in its data folder (the current folder) and starts at the login.
+#include "output/core/EX.h"
+#include "output/core/SeiMitWriter.h"
 #include "output/ui/ProgramOutput.h"
 #include "platform/os/QtKeyboardState.h"
 #include "platform/os/QtScreenMetrics.h"
@@ -46,9 +48,11 @@ int main(int argc, char* argv[]) {
         mainWindow->show();
         mainWindow->pDisp = 0;
         mainWindow->LoadNewDoc();
-        // The office starts while the user works, so the first document
-        // after login does not wait for it.
-        output.context().engine.startEarly();
+        // The office starts while the user works, and is warmed up on the
+        // invoice template, so the first document after login does not
+        // wait for it.
+        output.context().engine.startEarly(kadrelo::output::templateFile(
+            QDir(dataFolder), kadrelo::output::SeiMitTemplate.toString()));
         QObject::connect(&application, &QApplication::lastWindowClosed, &application,
                          &QApplication::quit);
     };

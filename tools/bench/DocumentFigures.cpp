@@ -18,6 +18,7 @@
 #include "platform/print/FakePrinters.h"
 #include "platform/print/PrinterTarget.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -99,7 +100,8 @@ void invoiceFigures(BenchRun& run) {
     // works, here 10 s, before the first invoice.
     const bool starting = run.output().engine.processId() == 0;
     if (starting) {
-        run.output().engine.startEarly();
+        run.output().engine.startEarly(
+            output::templateFile(QDir(run.officeFolder()), output::SeiMitTemplate.toString()));
         QEventLoop working;
         QTimer::singleShot(std::chrono::seconds(10), &working, &QEventLoop::quit);
         working.exec();

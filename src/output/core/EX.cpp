@@ -58,6 +58,10 @@ void EX::onBook(const std::function<void(sheet::Sheet&)>& step) {
     }
 }
 
+QString templateFile(const QDir& folder, const QString& name) {
+    return folder.filePath(u"Prt/"_s + name + u".xls"_s);
+}
+
 void EX::ExOpenTemplate(const QString& name) {
     ExQuit();
     m_templateName = name;
@@ -65,7 +69,7 @@ void EX::ExOpenTemplate(const QString& name) {
     QDir(m_folder.filePath(u"Prt"_s)).mkdir(u"Excel"_s);
     gExcelPath = m_folder.filePath(u"Prt/Excel/"_s + name);
     try {
-        gExcelBook = m_engine.openTemplate(m_folder.filePath(u"Prt/"_s + name + u".xls"_s));
+        gExcelBook = m_engine.openTemplate(templateFile(m_folder, name));
     } catch (const sheet::SheetError& error) {
         fail(error.description());
     }

@@ -42,6 +42,9 @@ struct ExOutcome {
     bool issued() const { return printed || copySaved; }
 };
 
+// The file of the template `name` in the data folder `folder`.
+QString templateFile(const QDir& folder, const QString& name);
+
 class EX {
 public:
     // folder: the data folder that holds Prt/, the program's current folder.

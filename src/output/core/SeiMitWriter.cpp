@@ -74,7 +74,7 @@ SeiMitResult SeiMitWriter::PrtSeiMit(const SeiMitRequest& request) {
 ExOutcome SeiMitWriter::writeDocument(const SeiMitRequest& request, const SeiMitFigures& figures,
                                       const std::vector<DetailRow>& details) {
     const int pages = pageCount(static_cast<int>(details.size()));
-    m_ex.ExOpenTemplate(u"請求書"_s);
+    m_ex.ExOpenTemplate(SeiMitTemplate.toString());
     prepareFirstPage();
     for (int page = 2; page <= pages; ++page) {
         const int first = pageOffset(page) + 1;

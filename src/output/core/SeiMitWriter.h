@@ -51,6 +51,9 @@ QString notOutputMessage(const SeiMitRequest& request, const QString& reason);
 // and the reason: the document is issued and marked all the same.
 QString copyNotSavedMessage(const SeiMitRequest& request, const QString& reason);
 
+// The template invoices and estimates are written on.
+inline constexpr QStringView SeiMitTemplate = u"請求書";
+
 class SeiMitWriter {
 public:
     SeiMitWriter(Session& session, EX& ex);

@@ -1,5 +1,6 @@
 #include "platform/sheet/LibreOfficeEngine.h"
 
+#include "platform/sheet/DocumentArguments.h"
 #include "platform/sheet/LibreOfficeSheet.h"
 #include "platform/sheet/OfficeSession.h"
 #include "platform/sheet/SheetError.h"
@@ -7,8 +8,6 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/document/MacroExecMode.hpp>
-#include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
@@ -52,14 +51,7 @@ std::unique_ptr<Sheet> LibreOfficeEngine::openTemplate(const QString& path) {
     const auto desktop = m_session->desktop();
     css::uno::Reference<css::lang::XComponent> document;
     m_session->call(u"テンプレート "_s + path + u" を開く"_s, [&] {
-        // As a template: the document is untitled and can never be saved
-        // over the file. No macros run, no links are updated.
-        document = desktop->loadComponentFromURL(
-            fileUrl(path), "_blank", 0,
-            sequenceOf(
-                {argument("AsTemplate", Any(true)), argument("Hidden", Any(true)),
-                 argument("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
-                 argument("UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE))}));
+        document = desktop->loadComponentFromURL(fileUrl(path), "_blank", 0, templateArguments());
     });
     if (!document.is())
         throw SheetError(u"テンプレートを開けません: "_s + path);
@@ -92,8 +84,8 @@ std::unique_ptr<Sheet> LibreOfficeEngine::newWorkbook() {
     return std::make_unique<LibreOfficeSheet>(*m_session, document);
 }
 
-void LibreOfficeEngine::startEarly() {
-    m_session->launchEarly();
+void LibreOfficeEngine::startEarly(const QString& warmUpBook) {
+    m_session->launchEarly(warmUpBook);
 }
 
 pid_t LibreOfficeEngine::processId() const {

@@ -35,7 +35,7 @@ public:
 
     std::unique_ptr<Sheet> openTemplate(const QString& path) override;
     std::unique_ptr<Sheet> newWorkbook() override;
-    void startEarly() override;
+    void startEarly(const QString& warmUpBook = {}) override;
 
     // The office process now serving the engine, 0 before the first open.
     pid_t processId() const;

@@ -2,6 +2,7 @@
 
 #include "platform/sheet/CalcValues.h"
 #include "platform/sheet/CellInput.h"
+#include "platform/sheet/DocumentArguments.h"
 #include "platform/sheet/FormulaShift.h"
 #include "platform/sheet/FormulaText.h"
 #include "platform/sheet/OfficeSession.h"
@@ -523,8 +524,7 @@ void LibreOfficeSheet::saveCopyAsXls(const QString& path) {
 void LibreOfficeSheet::store(const QString& path, const QString& filter, bool overwrite) {
     run(u"ファイル "_s + path + u" の書き出し"_s, [&] {
         Reference<css::frame::XStorable>(m_document, UNO_QUERY_THROW)
-            ->storeToURL(fileUrl(path), sequenceOf({argument("FilterName", Any(toUno(filter))),
-                                                    argument("Overwrite", Any(overwrite))}));
+            ->storeToURL(fileUrl(path), storeArguments(filter, overwrite));
     });
     // Some filters report a file they could not write as success.
     if (QFileInfo(path).size() <= 0)

@@ -1,13 +1,13 @@
 #include "platform/sheet/OfficeSession.h"
 
+#include "platform/sheet/OfficePipe.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/UnoValues.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <cppuhelper/bootstrap.hxx>
@@ -122,12 +122,17 @@ bool OfficeSession::answers() {
     return false;
 }
 
-void OfficeSession::launchEarly() {
+void OfficeSession::launchEarly(const QString& warmUpBook) {
     if (m_process)
         return;
     try {
         prepareLaunch();
         launchProcess();
+        if (QFileInfo(warmUpBook).isFile()) {
+            bootstrapLocal();
+            m_warmUp = std::make_unique<OfficeWarmUp>(m_local, m_pipeName, warmUpBook,
+                                                      temporaryFolder(), m_options.startTimeout);
+        }
     } catch (const SheetError&) {
         discard();
         return;
@@ -210,27 +215,27 @@ void OfficeSession::start() {
     }
 }
 
+QString OfficeSession::temporaryFolder() const {
+    return m_workFolder->filePath(u"tmp"_s);
+}
+
 void OfficeSession::launchProcess() {
     const QString profileUrl = fromUno(fileUrl(m_workFolder->filePath(u"profile"_s)));
-    const QString temporaryFolder = m_workFolder->filePath(u"tmp"_s);
-    QDir().mkpath(temporaryFolder);
+    QDir().mkpath(temporaryFolder());
     m_process = std::make_unique<OfficeProcess>(
         m_options.programFolder + u"/soffice.bin"_s,
         QStringList{u"--headless"_s, u"--invisible"_s, u"--nologo"_s, u"--norestore"_s,
                     u"--nodefault"_s, u"--nolockcheck"_s, u"--nofirststartwizard"_s,
-                    u"-env:UserInstallation="_s + profileUrl,
-                    u"--accept=pipe,name="_s + m_pipeName + u";urp;StarOffice.ComponentContext"_s},
-        temporaryFolder);
+                    u"-env:UserInstallation="_s + profileUrl, acceptArgument(m_pipeName)},
+        temporaryFolder());
 }
 
 bool OfficeSession::connect(std::chrono::milliseconds limit) {
     m_watchdog.arm(limit);
     try {
-        const auto resolver = css::bridge::UnoUrlResolver::create(m_local);
-        m_remote.set(resolver->resolve(toUno(u"uno:pipe,name="_s + m_pipeName +
-                                             u";urp;StarOffice.ComponentContext"_s)),
-                     UNO_QUERY_THROW);
-        m_desktop = css::frame::Desktop::create(m_remote);
+        OfficeConnection office = connectOffice(m_local, m_pipeName);
+        m_remote = std::move(office.remote);
+        m_desktop = std::move(office.desktop);
     } catch (const css::uno::Exception&) {
         // Not listening yet, or ending to be started again: start() looks.
         m_desktop.clear();
@@ -262,6 +267,8 @@ void OfficeSession::discard() {
     m_desktop.clear();
     m_remote.clear();
     m_process.reset();
+    // With the office ended, a warm-up's call under way fails at once.
+    m_warmUp.reset();
     m_workFolder.reset();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/sheet/CallWatchdog.h"
 #include "platform/sheet/OfficeProcess.h"
+#include "platform/sheet/OfficeWarmUp.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -37,9 +38,10 @@ public:
     OfficeSession& operator=(const OfficeSession&) = delete;
 
     // Launches the office without waiting for it to listen; the first
-    // desktop() connects to it. Never throws: a failed launch is left to
-    // desktop(), which starts the office afresh.
-    void launchEarly();
+    // desktop() connects to it. Given a book, a warm-up then has the office
+    // open and export it beside the user's work. Never throws: a failed
+    // launch is left to desktop(), which starts the office afresh.
+    void launchEarly(const QString& warmUpBook);
     // A desktop of a running, answering office; starts or restarts it.
     css::uno::Reference<css::frame::XDesktop2> desktop();
     // Runs work under the time limit; step names it in an error.
@@ -53,6 +55,8 @@ private:
     // A new work folder and pipe name for the next office.
     void prepareLaunch();
     void launchProcess();
+    // The office's temporary files: those of the work folder.
+    QString temporaryFolder() const;
     // False while the office does not listen yet; the watchdog ends it when
     // it does not answer within the limit.
     bool connect(std::chrono::milliseconds limit);
@@ -74,6 +78,7 @@ private:
     int m_launches = 0;
     // Starts an office launched early again when it asks to be.
     std::unique_ptr<QTimer> m_earlyWatch;
+    std::unique_ptr<OfficeWarmUp> m_warmUp;
     CallWatchdog m_watchdog;
 };
 

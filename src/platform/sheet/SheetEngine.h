@@ -26,8 +26,11 @@ public:
     virtual std::unique_ptr<Sheet> newWorkbook() = 0;
     // Starts the engine's program without waiting for it, so the first
     // document finds it running; a start that fails is met again, and told,
-    // by the first document. Nothing for an engine that needs no start.
-    virtual void startEarly() {}
+    // by the first document. Given a book, the program then opens it as a
+    // template and exports it once, out of sight, so the first document
+    // finds what that needs loaded already. Nothing for an engine that
+    // needs no start.
+    virtual void startEarly(const QString& /*warmUpBook*/ = {}) {}
 };
 
 } // namespace kadrelo::sheet

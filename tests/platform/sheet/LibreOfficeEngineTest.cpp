@@ -174,4 +174,28 @@ TEST_F(LibreOfficeEngineTest, AnOfficeStartedEarlyServesTheFirstDocument) {
     EXPECT_THROW(missing.openTemplate(path(u"blank.fods"_s)), SheetError);
 }
 
+// Warmed up on a book, the office still serves a document asked for while
+// the warm-up may be under way, and ends with the engine, the warm-up with
+// it, even when the engine ends before the office listens.
+TEST_F(LibreOfficeEngineTest, AWarmUpLeavesTheOfficeToServeAndToEnd) {
+    pid_t warmed = 0;
+    {
+        LibreOfficeEngine engine;
+        engine.startEarly(path(u"blank.fods"_s));
+        auto sheet = engine.openTemplate(path(u"blank.fods"_s));
+        sheet->setCell(u"A1"_s, u"3"_s);
+        EXPECT_DOUBLE_EQ(sheet->cell(u"A1"_s).number, 3);
+        warmed = engine.processId();
+    }
+    EXPECT_TRUE(::kill(warmed, 0) != 0 || errno == ESRCH);
+
+    pid_t leftAtOnce = 0;
+    {
+        LibreOfficeEngine engine;
+        engine.startEarly(path(u"blank.fods"_s));
+        leftAtOnce = engine.processId();
+    }
+    EXPECT_TRUE(::kill(leftAtOnce, 0) != 0 || errno == ESRCH);
+}
+
 } // namespace

@@ -1,0 +1,80 @@
+#include "platform/sheet/OfficeWarmUp.h"
+
+#include "platform/sheet/DocumentArguments.h"
+#include "platform/sheet/OfficePipe.h"
+#include "platform/sheet/UnoValues.h"
+
+#include <QDir>
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using css::uno::Reference;
+using css::uno::UNO_QUERY_THROW;
+
+namespace kadrelo::sheet {
+
+namespace {
+
+constexpr auto ConnectPause = 100ms;
+
+} // namespace
+
+OfficeWarmUp::OfficeWarmUp(Reference<css::uno::XComponentContext> local, QString pipeName,
+                           QString book, QString outputFolder, std::chrono::milliseconds limit)
+    : m_local(std::move(local)), m_pipeName(std::move(pipeName)), m_book(std::move(book)),
+      m_outputFolder(std::move(outputFolder)) {
+    m_thread =
+        std::thread([this, deadline = std::chrono::steady_clock::now() + limit] { run(deadline); });
+}
+
+OfficeWarmUp::~OfficeWarmUp() {
+    m_ending = true;
+    m_thread.join();
+}
+
+void OfficeWarmUp::run(std::chrono::steady_clock::time_point deadline) {
+    Reference<css::frame::XDesktop2> desktop;
+    // The office listens once it has started, and may end once to be
+    // started again with its new profile.
+    while (!desktop.is() && !m_ending && std::chrono::steady_clock::now() < deadline) {
+        try {
+            desktop = connectOffice(m_local, m_pipeName).desktop;
+        } catch (const css::uno::Exception&) {
+            std::this_thread::sleep_for(ConnectPause);
+        }
+    }
+    if (!desktop.is() || m_ending)
+        return;
+    try {
+        const Reference<css::lang::XComponent> document =
+            desktop->loadComponentFromURL(fileUrl(m_book), "_blank", 0, templateArguments());
+        try {
+            // A Japanese text, a date and a sum, as a document has them, so
+            // their fonts, formats and formulas load now too.
+            const Reference<css::container::XIndexAccess> sheets(
+                Reference<css::sheet::XSpreadsheetDocument>(document, UNO_QUERY_THROW)->getSheets(),
+                UNO_QUERY_THROW);
+            const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+            const QString cells[] = {u"御請求書　１２３，４５６円"_s, u"2026/12/18"_s,
+                                     u"=SUM(B1:B1)"_s};
+            for (int column = 0; column < 3; ++column)
+                sheet->getCellByPosition(column, 0)->setFormula(toUno(cells[column]));
+            Reference<css::frame::XStorable>(document, UNO_QUERY_THROW)
+                ->storeToURL(fileUrl(QDir(m_outputFolder).filePath(u"warm-up.pdf"_s)),
+                             storeArguments(u"calc_pdf_Export"_s, true));
+        } catch (const css::uno::Exception&) {
+            // Closed below all the same.
+        }
+        Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+    } catch (const css::uno::Exception&) {
+        // The first document pays for what was not loaded.
+    }
+}
+
+} // namespace kadrelo::sheet
