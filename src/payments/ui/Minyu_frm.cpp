@@ -244,6 +244,7 @@ void Minyu_frm::openPayments(int row) {
 }
 
 void Minyu_frm::sendToLabels() {
+    completeGrids();
     std::vector<output::DMLabelChoice> chosen;
     for (const LabelPick& pick : labelPicks(lists::shownTexts(*m_list)))
         chosen.push_back({QString::number(pick.code), pick.name});

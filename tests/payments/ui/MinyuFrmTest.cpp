@@ -42,12 +42,15 @@ protected:
         open();
     }
 
-    void showFor(const QString& limit, const QString& client = {}, bool openOnly = true) {
+    void fillFor(const QString& limit, const QString& client = {}, bool openOnly = true) {
         const QStringList parts = limit.split(u'/');
         for (int i = 0; i < 3; ++i)
             window->box(static_cast<Box>(Box::YearBox + i)).setText(parts.value(i));
         window->box(Box::ClientBox).setText(client);
         window->check1().setChecked(openOnly);
+    }
+    void showFor(const QString& limit, const QString& client = {}, bool openOnly = true) {
+        fillFor(limit, client, openOnly);
         clickShow();
     }
 
@@ -131,7 +134,9 @@ TEST_F(MinyuFrmTest, F7HandsOneRowPerOpenLineToTheLabelsOrNothing) {
     rows.addClient(8, u"佐藤"_s, 20);
     for (const std::int32_t dno : {21, 22, 23})
         rows.addBilled(dno, 8, u"2015-02-01"_s, 1000);
-    showFor(u"2015/2/28"_s, u"8"_s);
+    // Straight after 表示: F7 waits for the list.
+    fillFor(u"2015/2/28"_s, u"8"_s);
+    window->showButton().click();
     press(Qt::Key_F7);
     ASSERT_EQ(f.opener.calls.size(), 1u) << alerts().join(u'\n').toStdString();
     EXPECT_EQ(f.opener.calls[0].className, u"DMPublish_frm"_s);
