@@ -17,56 +17,28 @@ namespace {
 
 // Where the statements go while a call is recorded; null otherwise. A
 // list read beside the window records from its own thread, hence the lock.
-std::mutex traceLock;
+std::mutex recordingLock;
 RecordedQueries* recording = nullptr;
 bool traceLaid = false;
-// The connections open now, by the file each reads.
-std::map<sqlite3*, QByteArray> openConnections;
 
-int onTrace(unsigned type, void*, void* subject, void* text) {
-    const std::lock_guard lock(traceLock);
-    if (type == SQLITE_TRACE_CLOSE) {
-        openConnections.erase(static_cast<sqlite3*>(subject));
-        return 0;
-    }
+int onStatement(unsigned type, void*, void* statement, void* text) {
+    const std::lock_guard lock(recordingLock);
     // Statements of triggers come as comments; their outer statement runs
     // them again on replay.
     const auto* sql = static_cast<const char*>(text);
     if (type != SQLITE_TRACE_STMT || !recording || (sql && sql[0] == '-' && sql[1] == '-'))
         return 0;
-    auto* stmt = static_cast<sqlite3_stmt*>(subject);
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
     if (char* expanded = sqlite3_expanded_sql(stmt)) {
-        sqlite3* connection = sqlite3_db_handle(stmt);
-        recording->push_back(
-            {connection, QByteArray(expanded), sqlite3_db_filename(connection, "main")});
+        recording->push_back({sqlite3_db_handle(stmt), QByteArray(expanded)});
         sqlite3_free(expanded);
     }
     return 0;
 }
 
 int onOpen(sqlite3* connection, const char**, const sqlite3_api_routines*) {
-    {
-        const std::lock_guard lock(traceLock);
-        openConnections[connection] = sqlite3_db_filename(connection, "main");
-    }
-    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_CLOSE, onTrace, nullptr);
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, onStatement, nullptr);
     return SQLITE_OK;
-}
-
-// A connection closed since its statements ran (a read beside the window
-// opens its own) gives way to one still open on the same file.
-void moveOffClosedConnections(RecordedQueries& queries) {
-    const std::lock_guard lock(traceLock);
-    for (RecordedQuery& query : queries) {
-        if (openConnections.contains(query.connection))
-            continue;
-        for (const auto& [connection, file] : openConnections) {
-            if (file == query.file) {
-                query.connection = connection;
-                break;
-            }
-        }
-    }
 }
 
 // SQLite takes every automatic extension as a function of no arguments.
@@ -91,7 +63,7 @@ QueryTrace::~QueryTrace() {
 RecordedQueries QueryTrace::record(const std::function<void()>& f) {
     RecordedQueries queries;
     const auto recordInto = [](RecordedQueries* target) {
-        const std::lock_guard lock(traceLock);
+        const std::lock_guard lock(recordingLock);
         recording = target;
     };
     recordInto(&queries);
@@ -102,7 +74,6 @@ RecordedQueries QueryTrace::record(const std::function<void()>& f) {
         throw;
     }
     recordInto(nullptr);
-    moveOffClosedConnections(queries);
     return queries;
 }
 

@@ -1,10 +1,10 @@
 // The bare queries under a figure: every statement the program issues
 // during one call is recorded, as SQLite ran it with its values bound, on
-// the connection it ran on (or, once that is closed, another open on the
-// same file); replaying them prepares and steps each again through
-// SQLite's C API, building no rows. Recording reaches the program's
-// own connection through SQLite's automatic extension hook, so no
-// statement of the program has to be written twice.
+// the connection it ran on; replaying them prepares and steps each again
+// through SQLite's C API, building no rows. Recording reaches the program's
+// own connections (its main one, and those that read a list beside a
+// window, kept open by the window) through SQLite's automatic extension
+// hook, so no statement of the program has to be written twice.
 #pragma once
 
 #include <QByteArray>
@@ -19,8 +19,7 @@ namespace kadrelo::bench {
 
 struct RecordedQuery {
     sqlite3* connection;
-    QByteArray sql;  // with the bound values written in
-    QByteArray file; // the file the connection reads
+    QByteArray sql; // with the bound values written in
 };
 
 using RecordedQueries = std::vector<RecordedQuery>;
