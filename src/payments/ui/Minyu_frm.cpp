@@ -136,7 +136,7 @@ void Minyu_frm::buildScreen() {
 void Minyu_frm::init() {
     m_openedOn = app().session.today();
     m_sWeekDay->setText(YoubiName(m_openedOn));
-    clearScreen();
+    clear();
 }
 
 void Minyu_frm::init(const TaskArgument&) {

@@ -53,6 +53,9 @@ protected:
     void readList(db::BackgroundRead::Work read, std::function<void()> show);
 
     virtual void clearScreen() = 0;
+    // Stops the list's read, then clears the screen: "画面ｸﾘｱ(F1)", and
+    // the window prepared anew.
+    void clear();
     virtual void exportList() = 0;
     virtual void printList() {}
     // The client code box was left with Enter or filled by the picker.
@@ -71,7 +74,6 @@ protected:
 
 private:
     void pickClient();
-    void clear();
     void stopReading();
 
     Commands m_commands;

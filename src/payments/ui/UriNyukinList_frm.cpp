@@ -130,7 +130,7 @@ void UriNyukinList_frm::buildScreen() {
 }
 
 void UriNyukinList_frm::init() {
-    clearScreen();
+    clear();
 }
 
 void UriNyukinList_frm::init(const TaskArgument&) {

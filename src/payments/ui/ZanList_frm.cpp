@@ -104,7 +104,7 @@ void ZanList_frm::buildScreen() {
 
 void ZanList_frm::init() {
     m_preparedOn = app().session.today();
-    clearScreen();
+    clear();
 }
 
 void ZanList_frm::init(const TaskArgument&) {

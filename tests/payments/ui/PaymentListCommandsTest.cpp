@@ -3,7 +3,8 @@
 // (and from F6 in the code box, except in the balance list), an abandoned
 // pick leaves the code as it was, and "画面ｸﾘｱ(F1)" empties the code (and
 // the name, except in the unpaid list). "表示" reads beside the window: an
-// export straight after it waits for the read, a clear or a close stops it.
+// export straight after it waits for the read; a clear, the window prepared
+// anew or a close stops it.
 #include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
@@ -132,14 +133,17 @@ TYPED_TEST(PaymentListCommandsTest, CommandsStraightAfterShowWaitForTheReadOrSto
     EXPECT_TRUE(listed().contains(u"123,456"_s)) << listed().toStdString();
     EXPECT_TRUE(takeExportedFile(this->f.services).text.contains(u"123456"_s));
 
-    for (const bool closing : {false, true}) {
+    enum class Stop { Clear, PreparedAnew, Close };
+    for (const Stop stop : {Stop::Clear, Stop::PreparedAnew, Stop::Close}) {
         ListTraits<TypeParam>::fillBoxes(frm);
         frm.showButton().click();
         ASSERT_TRUE(frm.reading());
-        if (closing)
-            frm.close();
-        else
+        if (stop == Stop::Clear)
             this->press(Qt::Key_F1);
+        else if (stop == Stop::PreparedAnew)
+            frm.init(); // as the menu does when the window is open already
+        else
+            frm.close();
         EXPECT_FALSE(frm.reading());
         QTest::qWait(50);
         EXPECT_EQ(listed(), QString()) << "a stopped read shows nothing later";
