@@ -61,10 +61,11 @@ void OfficeWarmUp::run(std::chrono::steady_clock::time_point deadline) {
                 Reference<css::sheet::XSpreadsheetDocument>(document, UNO_QUERY_THROW)->getSheets(),
                 UNO_QUERY_THROW);
             const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
-            const QString cells[] = {u"御請求書　１２３，４５６円"_s, u"2026/12/18"_s,
+            const QString cells[] = {u"御請求書　１２３，４５６円"_s, u"2015/3/31"_s,
                                      u"=SUM(B1:B1)"_s};
-            for (int column = 0; column < 3; ++column)
-                sheet->getCellByPosition(column, 0)->setFormula(toUno(cells[column]));
+            sal_Int32 column = 0;
+            for (const QString& cell : cells)
+                sheet->getCellByPosition(column++, 0)->setFormula(toUno(cell));
             Reference<css::frame::XStorable>(document, UNO_QUERY_THROW)
                 ->storeToURL(fileUrl(QDir(m_outputFolder).filePath(u"warm-up.pdf"_s)),
                              storeArguments(u"calc_pdf_Export"_s, true));
