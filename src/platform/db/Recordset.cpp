@@ -21,6 +21,8 @@ Recordset& Recordset::operator=(const Recordset& other) {
         m_rows = other.m_rows;
         m_statement = nullptr;
         m_read.clear();
+        // Where the other found its names: this one's were among other columns.
+        m_foundAt = other.m_foundAt;
         m_position = other.m_position;
     }
     return *this;

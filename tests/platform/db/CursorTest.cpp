@@ -1,7 +1,7 @@
 // A cursor's rows read one at a time: each value as the engine holds it,
 // whichever columns are asked for and in whatever order; a copy of a row
 // keeps its values after the cursor has moved on; a name is found by what
-// it spells; the end finalises.
+// it spells, also in a recordset given another's rows; the end finalises.
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 
@@ -71,3 +71,20 @@ TEST_F(CursorTest, EachRowReadsItsOwnValuesWhicheverAreAskedFor) {
 }
 
 } // namespace
+
+// A recordset given another's rows finds names among the new columns only,
+// though it looked the same spelling up among its old ones before.
+TEST_F(CursorTest, ARecordsetGivenAnothersRowsFindsNamesAmongItsNewColumns) {
+    const auto hizuke = [](const Recordset& rs) { return rs.field(u"Hizuke"); };
+    Recordset shown = db->query(u"SELECT Code, Namae, Hizuke FROM Tor WHERE Code = 1"_s);
+    EXPECT_EQ(hizuke(shown).toDate(), QDate(2016, 2, 29));
+
+    Cursor cursor(*db, u"SELECT Namae FROM Tor WHERE Code = 3"_s);
+    ASSERT_TRUE(cursor.next());
+    shown = cursor.row();
+    EXPECT_EQ(shown.field(0).toText(), u"佐藤"_s);
+    EXPECT_THROW(hizuke(shown), DbError) << "the row has no date column now";
+
+    shown = db->query(u"SELECT Hizuke, Code FROM Tor WHERE Code = 4"_s);
+    EXPECT_EQ(hizuke(shown).toDate(), QDate(2015, 4, 2));
+}
