@@ -14,9 +14,10 @@ namespace kadrelo::lists {
 
 namespace {
 
-// The contract amount when set, else the billed total of the line.
+// The contract amount (the query's eighth column) when set, else the
+// billed total of the line.
 Currency lineAmount(const db::Recordset& rs) {
-    const Currency irai = NzNum(rs.field(u"IraiGaku")).toCurrency();
+    const Currency irai = NzNum(rs.field(7)).toCurrency();
     return irai != Currency() ? irai : JutTotalOf(rs);
 }
 
@@ -38,12 +39,13 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
         BusinessNameJoins(u"j") + conditions.where() +
         u" ORDER BY j.Hizuke, j.BCode, j.Code, j.Kubun, j.TorCode, j.Dno, j.DEda"_s;
 
+    // Every row of a long list reads its columns by their place above.
     auto shared = std::make_shared<SharedNames>();
     return {db, sql, conditions.params(), [shared](const db::Recordset& rs, ListRows& rows) {
                 ListRow row(LedgerColumnCount);
                 row.setNumber(LedgerDno, rs.field(0).toLong());
                 row.setNumber(LedgerDEda, rs.field(1).toLong());
-                row.setDate(LedgerDate, rs.field(2).toDate());
+                row.setDate(LedgerDate, rs.date(2));
                 row.setNumber(LedgerBCode, rs.field(3).toLong());
                 row.setNumber(LedgerCode, rs.field(4).toLong());
                 row.setNumber(LedgerKubun, rs.field(5).toLong());
@@ -53,17 +55,17 @@ ListSource caseLedger(const db::Database& db, const CaseFilter& filter) {
                 row.set(LedgerCategory, names.category);
                 row.set(LedgerContent, names.content);
                 // A count of none shows nothing.
-                if (const qint64 count = rs.field(u"Suu").toLong(); count != 0)
+                if (const qint64 count = rs.field(21).toLong(); count != 0)
                     row.setNumber(LedgerCount, count);
                 row.setAmount(LedgerTotal, lineAmount(rs));
                 const ClientNameAddrTel& client = shared->clientContact(rs, rs.field(6));
                 row.set(LedgerClient, client.name);
                 row.set(LedgerAddress, client.address);
                 row.set(LedgerPhone, client.phone);
-                row.setDate(LedgerSinseiDate, rs.field(u"SinseiHizuke").toDate());
-                row.setDate(LedgerNinkaDate, rs.field(u"NinkaHizuke").toDate());
-                row.set(LedgerNinkaNo, NzStr(rs.field(u"NinkaNo")));
-                row.setDate(LedgerSeikyuDate, rs.field(u"SeikyuHizuke").toDate());
+                row.setDate(LedgerSinseiDate, rs.date(17));
+                row.setDate(LedgerNinkaDate, rs.date(18));
+                row.set(LedgerNinkaNo, NzStr(rs.field(19)));
+                row.setDate(LedgerSeikyuDate, rs.date(20));
                 row.appendTo(rows);
             }};
 }

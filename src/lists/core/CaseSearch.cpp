@@ -178,21 +178,24 @@ ListSource searchResults(const db::Database& db, const SearchRun& run) {
         u" LEFT JOIN Tor AS t ON t.Code = u.TorCode"_s +
         BusinessNameJoins(u"u") + firstOfLine(u"Mitumori", u"m", u"Dno, DEda") +
         firstOfLine(u"Jutaku", u"j", u"Dno, DEda") + retainerSlipOfLine(u"d") + ResultOrder;
-    return {db, sql, {}, [](const db::Recordset& rs, ListRows& rows) {
-                ListRow row(ResultColumnCount);
-                if (!rs.field(0).isNull()) {
-                    row.setNumber(ResultDno, rs.field(0));
-                    row.setNumber(ResultEda, rs.field(1));
-                    row.setDate(ResultDate, rs.field(2).toDate());
-                    const BusinessNames names = BusinessNamesOf(rs);
-                    row.set(ResultCategory, names.category);
-                    row.set(ResultContent, names.content);
-                    row.setNumber(ResultTorCode, rs.field(3).toLong());
-                    row.set(ResultClient, TorDispNameOf(rs));
-                    setLineRecords(row, ResultMitDno, rs);
-                }
-                row.appendTo(rows);
-            }};
+    ListSource source(db, sql, {}, [](const db::Recordset& rs, ListRows& rows) {
+        ListRow row(ResultColumnCount);
+        if (!rs.field(0).isNull()) {
+            row.setNumber(ResultDno, rs.field(0));
+            row.setNumber(ResultEda, rs.field(1));
+            row.setDate(ResultDate, rs.date(2));
+            const BusinessNames names = BusinessNamesOf(rs);
+            row.set(ResultCategory, names.category);
+            row.set(ResultContent, names.content);
+            row.setNumber(ResultTorCode, rs.field(3).toLong());
+            row.set(ResultClient, TorDispNameOf(rs));
+            setLineRecords(row, ResultMitDno, rs);
+        }
+        row.appendTo(rows);
+    });
+    // The lines found are in this connection's scratch tables.
+    source.keepOnConnection();
+    return source;
 }
 
 ListRows searchResultRows(const db::Database& db, const SearchRun& run) {

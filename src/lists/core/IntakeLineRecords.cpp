@@ -13,19 +13,20 @@ QString lineRecordColumns() {
 }
 
 void setLineRecords(ListRow& row, int first, const db::Recordset& rs) {
-    row.setNumber(first, rs.field(u"MitDno"));
-    row.setDate(first + 1, rs.field(u"MitHizuke").toDate());
-    row.setNumber(first + 2, rs.field(u"JutDno"));
-    row.setDate(first + 3, rs.field(u"JutHizuke").toDate());
-    row.setDate(first + 4, rs.field(u"SinseiHizuke").toDate());
-    const QDate ninka = rs.field(u"NinkaHizuke").toDate();
+    const int at = static_cast<int>(rs.columns().size()) - LineRecordColumnCount;
+    row.setNumber(first, rs.field(at));
+    row.setDate(first + 1, rs.date(at + 1));
+    row.setNumber(first + 2, rs.field(at + 2));
+    row.setDate(first + 3, rs.date(at + 3));
+    row.setDate(first + 4, rs.date(at + 4));
+    const QDate ninka = rs.date(at + 5);
     if (ninka.isValid()) {
         row.setDate(first + 5, ninka);
-        row.set(first + 6, NzStr(rs.field(u"NinkaNo")));
+        row.set(first + 6, NzStr(rs.field(at + 6)));
     }
-    row.setDate(first + 7, rs.field(u"SeikyuHizuke").toDate());
-    row.setNumber(first + 8, rs.field(u"SlipDno"));
-    row.setDate(first + 9, rs.field(u"SlipHizuke").toDate());
+    row.setDate(first + 7, rs.date(at + 7));
+    row.setNumber(first + 8, rs.field(at + 8));
+    row.setDate(first + 9, rs.date(at + 9));
 }
 
 } // namespace kadrelo::lists

@@ -17,11 +17,12 @@ namespace kadrelo::lists {
 constexpr int LineRecordColumnCount = 10;
 
 // The select list's columns of the joined estimate `m`, commission `j` and
-// slip `d`, each after a comma.
+// slip `d`, each after a comma: one for each list column, in their order.
 QString lineRecordColumns();
 
-// Fills the ten columns from `first` from a row of a query selecting
-// lineRecordColumns(). An approval number shows only with its date.
+// Fills the ten columns from `first` from a row of a query whose select
+// list ends with lineRecordColumns() (read by position: every row of a long
+// list reads them). An approval number shows only with its date.
 void setLineRecords(ListRow& row, int first, const db::Recordset& rs);
 
 } // namespace kadrelo::lists

@@ -34,7 +34,7 @@ ListSource intakeList(const db::Database& db, const CaseFilter& filter) {
                 ListRow row(IntakeColumnCount);
                 row.setNumber(IntakeDno, rs.field(0));
                 row.setNumber(IntakeEda, rs.field(1));
-                row.setDate(IntakeDate, rs.field(2).toDate());
+                row.setDate(IntakeDate, rs.date(2));
                 row.setNumber(IntakeTorCode, rs.field(3));
                 row.set(IntakeClient, shared->client(rs, rs.field(3)));
                 const BusinessNames& names =

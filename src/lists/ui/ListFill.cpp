@@ -17,7 +17,7 @@ constexpr qint64 SliceMs = 20;
 // Rows read before 表示 returns: more than any screen shows, and a few
 // milliseconds of reading, so a list of a month or of one client is whole
 // before the window paints.
-constexpr int FirstReadRows = 1000;
+constexpr std::size_t FirstReadRows = 1000;
 // How often the rows read are shown while the fill runs.
 constexpr qint64 ShowEveryMs = 300;
 
@@ -32,10 +32,10 @@ ListFill::ListFill(ui::Grid& grid, Step step, QObject* parent)
 void ListFill::start(ListSource source) {
     stop();
     m_source = std::move(source);
+    m_source.readBeside(m_reading);
     m_running = true;
-    int read = 0;
     // At the end of the list the read has shown its rows already.
-    if (readRows([&] { return ++read >= FirstReadRows; })) {
+    if (readRows([&] { return m_read.size() >= FirstReadRows; })) {
         showRead();
         m_timer.start();
     }

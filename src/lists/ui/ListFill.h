@@ -1,6 +1,8 @@
 // Fills a list's grid from its source a slice at a time: the first rows
 // (more than a screen) at once, the rest from the event loop in slices
-// short enough that the window keeps painting and answering. The rows read
+// short enough that the window keeps painting and answering. The source's
+// query is read beside the window, on a connection and in a thread of its
+// own, while the rows already read are built here. The rows read
 // go to the grid a few times a second, not after every slice: each hand-over
 // repaints the window, which would otherwise cost as much as the reading.
 // Stopping drops the source, so its statement is finalised and the file's
@@ -8,6 +10,7 @@
 #pragma once
 
 #include "lists/core/ListSource.h"
+#include "platform/db/BackgroundRead.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -54,6 +57,9 @@ private:
 
     ui::Grid& m_grid;
     Step m_step;
+    // Reads the source's query beside the window; the source, whose read
+    // it runs, goes first.
+    db::BackgroundRead m_reading;
     ListSource m_source;
     ListRows m_read;
     QElapsedTimer m_sinceShown;

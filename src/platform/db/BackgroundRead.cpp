@@ -58,6 +58,8 @@ void BackgroundRead::stop() {
         return;
     m_stopping = true;
     m_thread.join();
+    // The kept connection answers its next statements again.
+    m_stopping = false;
     m_run.reset();
 }
 

@@ -38,6 +38,8 @@ public:
     // Waits for the read to end and runs `done` now.
     void finish();
     bool running() const { return m_run != nullptr; }
+    // In the work: true once the read is being stopped.
+    bool stopping() const { return m_stopping; }
     // In `done`: throws what the work threw (a DbError), if anything.
     void throwIfFailed() const;
 

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowBatch.h"
 #include "platform/db/Statement.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     bool atEnd() const { return !m_statement; }
     // The current row, as a recordset of that one row.
     const Recordset& row() const { return m_row; }
+    // Copies the current row's values after the batch's rows.
+    void copyRowTo(RowBatch& batch) const { batch.add(*m_statement); }
 
 private:
     std::unique_ptr<Statement> m_statement;

@@ -1,7 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/Statement.h"
+#include "platform/db/RowReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +19,7 @@ Recordset& Recordset::operator=(const Recordset& other) {
         other.readAll();
         m_columns = other.m_columns;
         m_rows = other.m_rows;
-        m_statement = nullptr;
+        m_reader = nullptr;
         m_read.clear();
         // Where the other found its names: this one's were among other columns.
         m_foundAt = other.m_foundAt;
@@ -28,8 +28,8 @@ Recordset& Recordset::operator=(const Recordset& other) {
     return *this;
 }
 
-void Recordset::standOn(const Statement& statement) {
-    m_statement = &statement;
+void Recordset::standOn(const RowReader& row) {
+    m_reader = &row;
     m_rows.resize(1);
     m_rows[0].resize(static_cast<std::size_t>(m_columns.size()));
     m_read.assign(static_cast<std::size_t>(m_columns.size()), false);
@@ -37,7 +37,7 @@ void Recordset::standOn(const Statement& statement) {
 }
 
 void Recordset::readAll() const {
-    for (int i = 0; m_statement && i < m_columns.size(); ++i)
+    for (int i = 0; m_reader && i < m_columns.size(); ++i)
         field(i);
 }
 
@@ -68,11 +68,18 @@ const Value& Recordset::field(int index) const {
     if (index < 0 || index >= m_columns.size())
         throw DbError(ErrorNo::Other, u"フィールド番号が範囲外です。"_s);
     const auto column = static_cast<std::size_t>(index);
-    if (m_statement && !m_read[column]) {
-        m_rows[0][column] = m_statement->column(index);
+    if (m_reader && !m_read[column]) {
+        m_rows[0][column] = m_reader->column(index);
         m_read[column] = true;
     }
     return m_rows[m_position][column];
+}
+
+QDate Recordset::date(int index) const {
+    const auto column = static_cast<std::size_t>(index);
+    if (m_reader && !eof() && index >= 0 && index < m_columns.size() && !m_read[column])
+        return m_reader->columnDate(index);
+    return field(index).toDate();
 }
 
 } // namespace kadrelo::db

@@ -12,7 +12,7 @@
 
 namespace kadrelo::db {
 
-class Statement;
+class RowReader;
 
 class Recordset {
 public:
@@ -37,19 +37,22 @@ public:
     // Throws DbError when the column does not exist or there is no row.
     const Value& field(QStringView column) const;
     const Value& field(int index) const;
+    // field(index).toDate(), read straight from a cursor's row.
+    QDate date(int index) const;
 
 private:
     friend class Cursor;
+    friend class RowStream;
     // The row a cursor stands on: its values are taken from the statement
-    // only when asked for, as a list rarely reads every column it selects
-    // of each of its rows as a value.
-    void standOn(const Statement& statement);
+    // (or the rows copied from it) only when asked for, as a list rarely
+    // reads every column it selects of each of its rows as a value.
+    void standOn(const RowReader& row);
     void readAll() const;
 
     QStringList m_columns;
     // The cursor's row fills its values as they are asked for.
     mutable std::vector<std::vector<Value>> m_rows;
-    const Statement* m_statement = nullptr;
+    const RowReader* m_reader = nullptr;
     mutable std::vector<bool> m_read;
     // Where each name asked for was found, by the address of its spelling.
     mutable QHash<const QChar*, int> m_foundAt;

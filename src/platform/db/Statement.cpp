@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/EngineError.h"
+#include "platform/db/PlainIsoDate.h"
 
 #include <sqlite3.h>
 
@@ -82,6 +83,17 @@ Value Statement::column(int index) const {
         return Value(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index)));
     }
     }
+}
+
+QDate Statement::columnDate(int index) const {
+    if (sqlite3_column_type(m_statement, index) == SQLITE_TEXT &&
+        sqlite3_column_bytes(m_statement, index) >= 10) {
+        // Ten ASCII characters are ten in UTF-16 too.
+        if (const std::optional<QDate> plain =
+                plainIsoDate(sqlite3_column_text(m_statement, index)))
+            return *plain;
+    }
+    return column(index).toDate();
 }
 
 } // namespace kadrelo::db

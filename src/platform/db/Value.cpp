@@ -1,5 +1,7 @@
 #include "platform/db/Value.h"
 
+#include "platform/db/PlainIsoDate.h"
+
 #include <cmath>
 #include <optional>
 
@@ -48,36 +50,12 @@ QString Value::toText() const {
     return {};
 }
 
-namespace {
-
-// "YYYY-MM-DD" read digit by digit: lists read a date a column for every
-// row, and Qt's parser costs more than the row's query step.
-std::optional<QDate> plainIsoDate(QStringView text) {
-    int fields[3] = {0, 0, 0};
-    int field = 0;
-    for (qsizetype i = 0; i < 10; ++i) {
-        const char16_t c = text[i].unicode();
-        if (i == 4 || i == 7) {
-            if (c != u'-')
-                return std::nullopt;
-            ++field;
-        } else if (c >= u'0' && c <= u'9') {
-            fields[field] = fields[field] * 10 + (c - u'0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    return QDate(fields[0], fields[1], fields[2]);
-}
-
-} // namespace
-
 QDate Value::toDate() const {
     const auto* s = std::get_if<QString>(&m_data);
     if (!s || s->size() < 10)
         return {};
     const QStringView date = QStringView(*s).left(10);
-    if (const std::optional<QDate> plain = plainIsoDate(date))
+    if (const std::optional<QDate> plain = plainIsoDate(date.utf16()))
         return *plain;
     return QDate::fromString(date, Qt::ISODate);
 }

@@ -29,17 +29,21 @@ using Kind = ui::ScriptedUiServices::CallKind;
 
 // More than 表示 reads before it returns.
 constexpr int Lines = 1500;
+// More than the read beside the window takes ahead of it, too.
+constexpr int LongListLines = 30000;
 
 class ListFillTest : public ::testing::Test {
 protected:
-    ListFillTest() {
+    explicit ListFillTest(int lines = Lines) {
         // Lines over many days and clients, so a sort moves them.
         app.db().executeScript(
-            u"INSERT INTO Tor (Code, Namae) VALUES (1, '一'), (2, '二'), (3, '三');"
-            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+            u"INSERT INTO Tor (Code, Namae) VALUES (1, '一'), (2, '二'), (3, '三');"_s);
+        app.db().execute(
+            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
             u" INSERT INTO Uketuke (Dno, Eda, TorCode, Hizuke)"
             u" SELECT i, 1, 1 + i % 3, date('2015-04-01', '+' || ((i * 37) % 400) || ' days')"
-            u" FROM n;"_s);
+            u" FROM n"_s,
+            {lines});
         for (UketukeList_frm* window : {&streamed, &whole}) {
             window->show();
             window->init();
@@ -78,7 +82,12 @@ protected:
     UketukeList_frm whole{app.app};
 };
 
-TEST_F(ListFillTest, AFillStoppedHalfWayLeavesNothingReadingTheFile) {
+class LongListFillTest : public ListFillTest {
+protected:
+    LongListFillTest() : ListFillTest(LongListLines) {}
+};
+
+TEST_F(LongListFillTest, AFillStoppedHalfWayLeavesNothingReadingTheFile) {
     const struct {
         const char* how;
         std::function<void(UketukeList_frm&)> stop;
@@ -103,7 +112,7 @@ TEST_F(ListFillTest, AFillStoppedHalfWayLeavesNothingReadingTheFile) {
         ASSERT_TRUE(streamed.filling());
         const int shown = streamed.list().rows() - 1;
         EXPECT_GT(shown, 0);
-        EXPECT_LT(shown, Lines) << "the first rows only";
+        EXPECT_LT(shown, LongListLines) << "the first rows only";
         EXPECT_FALSE(fileFree()) << "the list's statement reads the file meanwhile";
 
         c.stop(streamed);
