@@ -67,8 +67,10 @@ void GridModel::setCols(int count) {
         beginRemoveColumns({}, count, m_cols - 1);
         for (Row& row : m_rows) {
             row.cells.truncate(count);
-            row.back = row.back.mid(0, count);
-            row.fore = row.fore.mid(0, count);
+            if (row.colors) {
+                row.colors->back = row.colors->back.mid(0, count);
+                row.colors->fore = row.colors->fore.mid(0, count);
+            }
         }
         m_cols = count;
         m_alignments.resize(static_cast<std::size_t>(count));
@@ -133,7 +135,7 @@ void GridModel::setDataRows(const std::vector<QStringList>& rows) {
     m_rows.resize(static_cast<std::size_t>(m_fixedRows));
     m_rows.reserve(m_rows.size() + rows.size());
     for (const QStringList& texts : rows) {
-        m_rows.push_back(Row{GridCells(texts, m_cols), {}, {}});
+        m_rows.push_back(Row{GridCells(texts, m_cols), {}});
     }
     endResetModel();
 }
@@ -146,7 +148,7 @@ void GridModel::appendDataRows(std::vector<GridCells> rows) {
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     for (GridCells& cells : rows) {
         cells.truncate(m_cols);
-        m_rows.push_back(Row{std::move(cells), {}, {}});
+        m_rows.push_back(Row{std::move(cells), {}});
     }
     endInsertRows();
 }
@@ -154,7 +156,7 @@ void GridModel::appendDataRows(std::vector<GridCells> rows) {
 void GridModel::addRow(const QStringList& texts) {
     const int viewRow = rows() - m_fixedRows;
     beginInsertRows({}, viewRow, viewRow);
-    m_rows.push_back(Row{GridCells(texts, m_cols), {}, {}});
+    m_rows.push_back(Row{GridCells(texts, m_cols), {}});
     endInsertRows();
 }
 
@@ -162,12 +164,13 @@ QColor GridModel::backColor(int row, int col) const {
     if (!contains(row, col)) {
         return {};
     }
-    return m_rows[static_cast<std::size_t>(row)].back.value(col);
+    const auto& colors = m_rows[static_cast<std::size_t>(row)].colors;
+    return colors ? colors->back.value(col) : QColor();
 }
 
 void GridModel::setBackColor(int row, int col, const QColor& color) {
     if (contains(row, col)) {
-        setColorIn(m_rows[static_cast<std::size_t>(row)].back, col, color);
+        setColorIn(colorsOf(row).back, col, color);
         cellChanged(row, col);
     }
 }
@@ -176,14 +179,22 @@ QColor GridModel::foreColor(int row, int col) const {
     if (!contains(row, col)) {
         return {};
     }
-    return m_rows[static_cast<std::size_t>(row)].fore.value(col);
+    const auto& colors = m_rows[static_cast<std::size_t>(row)].colors;
+    return colors ? colors->fore.value(col) : QColor();
 }
 
 void GridModel::setForeColor(int row, int col, const QColor& color) {
     if (contains(row, col)) {
-        setColorIn(m_rows[static_cast<std::size_t>(row)].fore, col, color);
+        setColorIn(colorsOf(row).fore, col, color);
         cellChanged(row, col);
     }
+}
+
+GridModel::RowColors& GridModel::colorsOf(int row) {
+    auto& colors = m_rows[static_cast<std::size_t>(row)].colors;
+    if (!colors)
+        colors = std::make_unique<RowColors>();
+    return *colors;
 }
 
 void GridModel::setColorIn(QList<QColor>& colors, int col, const QColor& color) {

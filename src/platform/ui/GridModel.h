@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace kadrelo::ui {
@@ -82,16 +83,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    struct Row {
-        GridCells cells;
-        // Empty until a colour is set in the row.
+    // Few rows have colours of their own: kept apart, so a row of a long
+    // list is small to add and to move.
+    struct RowColors {
         QList<QColor> back;
         QList<QColor> fore;
+    };
+    struct Row {
+        GridCells cells;
+        // Null until a colour is set in the row.
+        std::unique_ptr<RowColors> colors;
     };
 
     bool contains(int row, int col) const;
     QVariant cellData(int row, int col, int role) const;
     void cellChanged(int row, int col);
+    RowColors& colorsOf(int row);
     static void setColorIn(QList<QColor>& colors, int col, const QColor& color);
 
     std::vector<Row> m_rows;
