@@ -6,7 +6,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace kadrelo::ui {
 
@@ -43,10 +45,10 @@ void GridModel::setRows(int count) {
         // rows out one range at a time, and the rows are freed aside, so
         // 表示 again shows its first rows at once.
         beginResetModel();
-        auto cleared = std::make_shared<std::vector<Row>>(
-            std::make_move_iterator(m_rows.begin() + count), std::make_move_iterator(m_rows.end()));
-        m_rows.resize(static_cast<std::size_t>(count));
-        m_rows.shrink_to_fit();
+        // The whole block goes aside; the fixed rows come back from it.
+        auto cleared = std::make_shared<std::vector<Row>>(std::exchange(m_rows, {}));
+        m_rows.reserve(static_cast<std::size_t>(count));
+        std::move(cleared->begin(), cleared->begin() + count, std::back_inserter(m_rows));
         endResetModel();
         QThreadPool::globalInstance()->start([cleared]() mutable { cleared.reset(); });
     } else if (count < current) {

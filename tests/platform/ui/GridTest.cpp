@@ -446,6 +446,13 @@ TEST_F(GridTest, HundredThousandRowsFillInOneStep) {
     EXPECT_EQ(grid.rows(), 100001);
     EXPECT_EQ(grid.textMatrix(100000, 0), u"99999"_s);
     EXPECT_LE(inserted.count() + reset.count(), 1);
+
+    // Cleared at once too, the heading row kept.
+    grid.setCellBackColor(0, 1, Qt::yellow);
+    grid.setRows(1);
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.textMatrix(0, 1), u"名称"_s);
+    EXPECT_EQ(grid.cellBackColor(0, 1), QColor(Qt::yellow));
 }
 
 } // namespace
