@@ -2,11 +2,10 @@
 // (more than a screen) at once, the rest from the event loop in slices
 // short enough that the window keeps painting and answering. The source's
 // query is read beside the window, on a connection and in a thread of its
-// own, while the rows already read are built here. The rows read
-// go to the grid a few times a second, not after every slice: each hand-over
-// repaints the window, which would otherwise cost as much as the reading.
-// Stopping drops the source, so its statement is finalised and the file's
-// read released.
+// own, while the rows already read are built here. The rows built go to
+// the grid a few times a second, not after every slice: each hand-over
+// repaints the window, which would otherwise cost as much as the building.
+// Stopping drops the source, so its read ends and the file is released.
 #pragma once
 
 #include "lists/core/ListSource.h"

@@ -1,7 +1,8 @@
 // A list filled as its query is read, on the intake list: a fill stopped
 // half-way leaves nothing reading the file, and whatever works on the whole
 // list (a sort, an export, a print) gives the same as on the list read at
-// once, however soon after 表示 it is asked for.
+// once, however soon after 表示 it is asked for; each 表示 sees what was
+// saved before it.
 #include "lists/ui/UketukeList_frm.h"
 
 #include "lists/core/IntakeList.h"
@@ -190,6 +191,30 @@ TEST_F(ListFillTest, WorkOnTheWholeListAskedDuringTheFillWaitsForItsEnd) {
     EXPECT_EQ(printerChoices, 2);
     // The list as read whole by its query, in the grid either way.
     EXPECT_EQ(intakeListRows(app.db(), {}).size(), static_cast<std::size_t>(Lines));
+}
+
+// The list is read beside the window, on a connection kept for the next
+// 表示: each 表示 sees what was saved since, and what a save left open
+// in the program's own connection is seen once committed, not before.
+TEST_F(ListFillTest, EachShowSeesWhatWasSavedBeforeIt) {
+    const auto showWhole = [&] {
+        streamed.screen().show->click();
+        readToTheEnd(streamed);
+        return streamed.list().rows() - 1;
+    };
+    ASSERT_EQ(showWhole(), Lines);
+
+    app.db().execute(u"INSERT INTO Uketuke (Dno, Eda, TorCode, Hizuke) VALUES (?, 1, 1, ?)"_s,
+                     {Lines + 1, u"2016-01-01"_s});
+    EXPECT_EQ(showWhole(), Lines + 1);
+
+    {
+        db::Transaction saving(app.db());
+        app.db().execute(u"DELETE FROM Uketuke WHERE Dno = ?"_s, {Lines + 1});
+        EXPECT_EQ(showWhole(), Lines + 1) << "not committed yet";
+        saving.commit();
+    }
+    EXPECT_EQ(showWhole(), Lines);
 }
 
 } // namespace
