@@ -70,9 +70,10 @@ public:
     }
 
     // The program's call beside the bare queries under it: the call is
-    // recorded once (which warms the caches), then timed, then its
-    // statements are replayed and timed the same way. A call of seconds
-    // gets fewer runs. The caller sets the rows and adds the figure.
+    // recorded once (which warms the caches) and its statements replayed
+    // once, then the call and the replay are timed in turns, so a change
+    // in the machine's load falls on both alike. A call of seconds gets
+    // fewer runs. The caller sets the rows and adds the figure.
     template <class F>
     Figure compare(QString group, QString what, F&& program) {
         Figure figure{std::move(group), std::move(what)};
@@ -80,8 +81,12 @@ public:
         first.start();
         const RecordedQueries queries = m_trace.record(program);
         const int n = first.elapsed() > SlowCallMs ? std::min(runs(), SlowCallRuns) : runs();
-        figure.oursMs = timeWarm(n, program);
-        figure.bareMs = time(n, [&] { replay(queries); });
+        const auto bare = [&] { replay(queries); };
+        bare();
+        for (int i = 0; i < n; ++i) {
+            figure.oursMs.push_back(timedMs(program));
+            figure.bareMs.push_back(timedMs(bare));
+        }
         keepPlans(figure, queries);
         return figure;
     }
@@ -99,14 +104,17 @@ private:
     void keepPlans(const Figure& figure, const RecordedQueries& queries);
 
     template <class F>
+    static double timedMs(F& f) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    template <class F>
     std::vector<double> timeWarm(int runs, F& f) {
         std::vector<double> ms;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            f();
-            ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        }
+        for (int i = 0; i < runs; ++i)
+            ms.push_back(timedMs(f));
         return ms;
     }
 

@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,7 @@ namespace {
 std::mutex recordingLock;
 RecordedQueries* recording = nullptr;
 bool traceLaid = false;
+std::thread::id tracingThread;
 
 int onStatement(unsigned type, void*, void* statement, void* text) {
     const std::lock_guard lock(recordingLock);
@@ -30,7 +33,8 @@ int onStatement(unsigned type, void*, void* statement, void* text) {
         return 0;
     auto* stmt = static_cast<sqlite3_stmt*>(statement);
     if (char* expanded = sqlite3_expanded_sql(stmt)) {
-        recording->push_back({sqlite3_db_handle(stmt), QByteArray(expanded)});
+        recording->push_back({sqlite3_db_handle(stmt), QByteArray(expanded),
+                              std::this_thread::get_id() != tracingThread});
         sqlite3_free(expanded);
     }
     return 0;
@@ -53,6 +57,7 @@ QueryTrace::QueryTrace() {
         throw std::logic_error("a query trace is laid already");
     sqlite3_auto_extension(openHook());
     traceLaid = true;
+    tracingThread = std::this_thread::get_id();
 }
 
 QueryTrace::~QueryTrace() {
@@ -98,11 +103,38 @@ QString queryPlans(const RecordedQueries& queries) {
 }
 
 qint64 replay(const RecordedQueries& queries) {
-    qint64 rows = 0;
-    for (const RecordedQuery& query : queries) {
+    const auto step = [](const RecordedQuery& query) {
+        qint64 rows = 0;
         db::Statement statement(query.connection, QString::fromUtf8(query.sql), {});
         while (statement.step())
             ++rows;
+        return rows;
+    };
+    qint64 rows = 0;
+    for (auto next = queries.begin(); next != queries.end();) {
+        // The statements run beside, one after another, in a thread of
+        // their own.
+        const auto end = next->beside
+                             ? std::find_if(next, queries.end(),
+                                            [](const RecordedQuery& q) { return !q.beside; })
+                             : next + 1;
+        if (!next->beside) {
+            rows += step(*next);
+        } else {
+            std::exception_ptr failure;
+            std::thread beside([&, next, end] {
+                try {
+                    for (auto query = next; query != end; ++query)
+                        rows += step(*query);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+            beside.join();
+            if (failure)
+                std::rethrow_exception(failure);
+        }
+        next = end;
     }
     return rows;
 }

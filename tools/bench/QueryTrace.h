@@ -20,6 +20,9 @@ namespace kadrelo::bench {
 struct RecordedQuery {
     sqlite3* connection;
     QByteArray sql; // with the bound values written in
+    // Run by a thread other than the one that laid the trace (a read
+    // beside a window): replayed in a thread of its own too, as it ran.
+    bool beside;
 };
 
 using RecordedQueries = std::vector<RecordedQuery>;
@@ -41,8 +44,9 @@ public:
 // as EXPLAIN QUERY PLAN shows it; a count of the statements left out.
 QString queryPlans(const RecordedQueries& queries);
 
-// Prepares and steps each recorded statement; returns the rows stepped
-// through. Throws db::DbError when one fails.
+// Prepares and steps each recorded statement, in turn, in the kind of
+// thread that ran it; returns the rows stepped through. Throws db::DbError
+// when one fails.
 qint64 replay(const RecordedQueries& queries);
 
 } // namespace kadrelo::bench

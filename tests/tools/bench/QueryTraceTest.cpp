@@ -1,15 +1,18 @@
 // The bare queries beside each figure: what a call issued on a connection
 // is recorded with its bound values written in, nothing outside the call
-// is, and the replay steps through the same rows again.
+// is, and the replay steps through the same rows again, each statement in
+// the kind of thread that ran it.
 #include "bench/QueryTrace.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
@@ -39,6 +42,19 @@ TEST(QueryTraceTest, RecordsTheCallsStatementsWithTheirValuesAndReplaysThem) {
     EXPECT_TRUE(trace.record([] {}).empty()) << "statements outside a call are not recorded";
     EXPECT_THROW(trace.record([] { throw std::runtime_error("failed"); }), std::runtime_error);
     EXPECT_TRUE(trace.record([] {}).empty());
+
+    // What another thread ran during the call (a read beside a window) is
+    // recorded as such, and replayed in its turn, failures and all.
+    RecordedQueries mixed = trace.record([&] {
+        db->query(u"SELECT V FROM T"_s);
+        std::thread([&] { db->query(u"SELECT S FROM T WHERE V = ?"_s, {1}); }).join();
+    });
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_FALSE(mixed[0].beside);
+    EXPECT_TRUE(mixed[1].beside);
+    EXPECT_EQ(replay(mixed), 2 + 1);
+    mixed[1].sql = "SELECT Nothing FROM T";
+    EXPECT_THROW(replay(mixed), db::DbError);
 }
 
 } // namespace
