@@ -23,17 +23,17 @@ bool ListSource::read(ListRows& rows, const std::function<bool()>& enough) {
     if (m_finished)
         return false;
     if (m_query) {
+        bool more = false;
         try {
-            if (readRecords(rows, enough))
-                return true;
+            more = readRecords(rows, enough);
         } catch (...) {
             m_finished = true;
-            m_cursor.reset();
-            m_stream.reset();
+            endQuery();
             throw;
         }
-        m_cursor.reset();
-        m_stream.reset();
+        if (more)
+            return true;
+        endQuery();
         if (m_finish)
             m_finish(rows);
     } else {
@@ -41,6 +41,11 @@ bool ListSource::read(ListRows& rows, const std::function<bool()>& enough) {
     }
     m_finished = true;
     return false;
+}
+
+void ListSource::endQuery() {
+    m_cursor.reset();
+    m_stream.reset();
 }
 
 bool ListSource::readRecords(ListRows& rows, const std::function<bool()>& enough) {

@@ -46,6 +46,8 @@ private:
     // The records until `enough` or the end; true while records are left.
     bool readRecords(ListRows& rows, const std::function<bool()>& enough);
     bool readStreamed(ListRows& rows, const std::function<bool()>& enough);
+    // Finalises the statement, or stops the read beside: the file is free.
+    void endQuery();
 
     struct Query {
         const db::Database* db;

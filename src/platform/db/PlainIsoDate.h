@@ -31,4 +31,11 @@ std::optional<QDate> plainIsoDate(const Char* text) {
     return QDate(fields[0], fields[1], fields[2]);
 }
 
+// The same, of the engine's UTF-8 text of `bytes` bytes: ten ASCII
+// characters are ten in UTF-16 too, so the date is the one the text read
+// as a value gives; nullopt for a shorter text.
+inline std::optional<QDate> plainIsoDate(const char* text, int bytes) {
+    return bytes >= 10 ? plainIsoDate(text) : std::nullopt;
+}
+
 } // namespace kadrelo::db

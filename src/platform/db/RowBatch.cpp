@@ -58,9 +58,9 @@ Value RowBatch::Row::column(int index) const {
 
 QDate RowBatch::Row::columnDate(int index) const {
     const Cell& cell = m_batch->cell(m_row, index);
-    // Ten ASCII characters are ten in UTF-16 too.
-    if (cell.kind == Kind::Text && cell.length >= 10) {
-        if (const std::optional<QDate> plain = plainIsoDate(m_batch->textOf(cell)))
+    if (cell.kind == Kind::Text) {
+        if (const std::optional<QDate> plain =
+                plainIsoDate(m_batch->textOf(cell), static_cast<int>(cell.length)))
             return *plain;
     }
     return column(index).toDate();

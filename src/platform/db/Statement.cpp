@@ -86,11 +86,10 @@ Value Statement::column(int index) const {
 }
 
 QDate Statement::columnDate(int index) const {
-    if (sqlite3_column_type(m_statement, index) == SQLITE_TEXT &&
-        sqlite3_column_bytes(m_statement, index) >= 10) {
-        // Ten ASCII characters are ten in UTF-16 too.
+    if (sqlite3_column_type(m_statement, index) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
         if (const std::optional<QDate> plain =
-                plainIsoDate(sqlite3_column_text(m_statement, index)))
+                plainIsoDate(text, sqlite3_column_bytes(m_statement, index)))
             return *plain;
     }
     return column(index).toDate();
