@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
+#include "support/FileFree.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,15 +68,11 @@ protected:
         return rows;
     }
 
-    // Whether a write of another connection can be checkpointed into the
-    // file to the end: not while a statement of the program still reads.
+    // Whether a write of another connection reaches the file: not while a
+    // statement of the program still reads.
     bool fileFree() {
         auto other = db::Database::open(app.folder.databasePath());
-        other->execute(u"UPDATE Tor SET Kana = Kana WHERE Code = 1"_s);
-        // A passive checkpoint waits for no one: it copies the frames no
-        // reader still needs and says how many of the log's it copied.
-        const db::Recordset done = other->query(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
-        return done.field(1).toLong() == done.field(2).toLong();
+        return kadrelo::testing::fileFree(*other, u"UPDATE Tor SET Kana = Kana WHERE Code = 1"_s);
     }
 
     fixtures::AppOnFolder app;

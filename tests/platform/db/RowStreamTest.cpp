@@ -7,6 +7,7 @@
 #include "platform/db/RowStream.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "support/FileFree.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using namespace kadrelo;
 using namespace kadrelo::db;
 
 namespace {
@@ -51,13 +53,8 @@ protected:
                           u" WHERE i < 100000) INSERT INTO Lines SELECT i FROM n;"_s);
     }
 
-    // Whether a write can be checkpointed into the file to its end: not
-    // while a read still holds a snapshot from before it. A passive
-    // checkpoint waits for no one.
     bool fileFree() {
-        db->execute(u"UPDATE Lines SET Dno = Dno WHERE Dno = 1"_s);
-        const Recordset done = db->query(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
-        return done.field(1).toLong() == done.field(2).toLong();
+        return kadrelo::testing::fileFree(*db, u"UPDATE Lines SET Dno = Dno WHERE Dno = 1"_s);
     }
 
     int argc = 1;
