@@ -3,6 +3,8 @@
 #include "payments/core/LineAmounts.h"
 #include "startup/core/ClientLookups.h"
 
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +14,8 @@ namespace kadrelo::payments {
 namespace {
 
 // The clients of one pass: those whose closing day (none reads 0) is the
-// pass's, narrowed to the one client asked for. The sums run from the
+// pass's, narrowed to the one client asked for and, when the pass is read
+// in parts, to a part's codes. The sums run from the
 // client register (`t`, read in code order) into the client's own rows
 // (`x`) through their index on TorCode, so a pass reads only its clients'
 // rows, in the order the list shows them. CROSS JOIN keeps SQLite from
@@ -20,19 +23,48 @@ namespace {
 struct PassClients {
     int closingDay = 0;
     std::int32_t client = 0;
+    std::int32_t upTo = 0;  // above 0: the clients up to this code
+    std::int32_t after = 0; // above 0: the clients after this code
 
     db::Recordset sums(const db::Database& db, const QString& columns, QStringView table,
                        const QString& condition, db::Params params) const {
-        params.push_back(closingDay);
-        QString clients = u"IFNULL(t.Sime, 0) = ?"_s;
-        if (client != 0) {
-            clients += u" AND t.Code = ?"_s;
-            params.push_back(client);
-        }
+        const QString clients = narrow(params);
         return db.query(u"SELECT t.Code, %1 FROM Tor AS t CROSS JOIN %2 AS x ON x.TorCode = t.Code "
                         u"WHERE %3 AND %4 GROUP BY t.Code ORDER BY t.Code"_s.arg(
                             columns, table, condition, clients),
                         params);
+    }
+
+    // The code of the pass's `count`-th client in the register, when it has
+    // more than that many.
+    std::optional<std::int32_t> codeOfClient(const db::Database& db, int count) const {
+        db::Params params;
+        const QString clients = narrow(params);
+        params.push_back(count - 1);
+        const db::Value code = db.scalar(
+            u"SELECT t.Code FROM Tor AS t WHERE %1 ORDER BY t.Code LIMIT 1 OFFSET ?"_s.arg(clients),
+            params);
+        if (code.isNull())
+            return std::nullopt;
+        return static_cast<std::int32_t>(code.toLong());
+    }
+
+private:
+    // The condition on `t` picking the pass's clients, its values added to `params`.
+    QString narrow(db::Params& params) const {
+        params.push_back(closingDay);
+        QString clients = u"IFNULL(t.Sime, 0) = ?"_s;
+        const auto add = [&](QStringView term, std::int32_t code) {
+            clients += term;
+            params.push_back(code);
+        };
+        if (client != 0)
+            add(u" AND t.Code = ?", client);
+        if (upTo > 0)
+            add(u" AND t.Code <= ?", upTo);
+        if (after > 0)
+            add(u" AND t.Code > ?", after);
+        return clients;
     }
 };
 
@@ -76,11 +108,11 @@ std::unordered_map<std::int32_t, Payments> paymentsThroughClosing(const db::Data
     return payments;
 }
 
-BalancePass runPass(const db::Database& db, const BalanceRequest& request, int closingDay) {
-    const PassClients clients{closingDay, request.client};
+BalancePass runPass(const db::Database& db, const BalanceRequest& request,
+                    const PassClients& clients) {
     BalancePass pass;
-    pass.closingDay = closingDay;
-    pass.period = closingPeriod(request.year, request.month, closingDay);
+    pass.closingDay = clients.closingDay;
+    pass.period = closingPeriod(request.year, request.month, clients.closingDay);
     db::Recordset billed = billedThroughClosing(db, clients, pass.period);
     const auto payments = paymentsThroughClosing(db, clients, pass.period);
 
@@ -120,7 +152,23 @@ std::vector<int> closingDays(const db::Database& db, const BalanceRequest& reque
     return days;
 }
 
+// A pass without a client billed through its closing date is left out.
+void addPass(std::vector<BalancePass>& passes, BalancePass pass) {
+    if (pass.clientCount > 0)
+        passes.push_back(std::move(pass));
+}
+
 } // namespace
+
+BalancePass& BalancePass::operator+=(BalancePass later) {
+    for (BalanceRow& row : later.rows) {
+        row.clientIndex += clientCount;
+        rows.push_back(std::move(row));
+    }
+    clientCount += later.clientCount;
+    totals += later.totals;
+    return *this;
+}
 
 QString balanceRefusal(const BalanceRequest& request) {
     return request.year == 0 || request.month == 0 ? u"年月を指定して下さい。"_s : QString();
@@ -128,11 +176,35 @@ QString balanceRefusal(const BalanceRequest& request) {
 
 std::vector<BalancePass> balanceList(const db::Database& db, const BalanceRequest& request) {
     std::vector<BalancePass> passes;
-    for (const int closingDay : closingDays(db, request)) {
-        BalancePass pass = runPass(db, request, closingDay);
-        if (pass.clientCount > 0)
-            passes.push_back(std::move(pass));
+    for (const int closingDay : closingDays(db, request))
+        addPass(passes, runPass(db, request, {closingDay, request.client}));
+    return passes;
+}
+
+std::vector<BalanceRow> BalanceListRead::first(const db::Database& db, int clients) {
+    m_closingDays = closingDays(db, m_request);
+    if (m_closingDays.empty())
+        return m_firstPart.rows;
+    PassClients firstClients{m_closingDays.front(), m_request.client};
+    m_firstPartUpTo = firstClients.codeOfClient(db, clients).value_or(0);
+    firstClients.upTo = m_firstPartUpTo;
+    m_firstPart = runPass(db, m_request, firstClients);
+    return m_firstPart.rows;
+}
+
+std::vector<BalancePass> BalanceListRead::rest(const db::Database& db) {
+    std::vector<BalancePass> passes;
+    if (m_closingDays.empty())
+        return passes;
+    BalancePass firstPass = std::move(m_firstPart);
+    if (m_firstPartUpTo > 0) {
+        PassClients restClients{m_closingDays.front(), m_request.client};
+        restClients.after = m_firstPartUpTo;
+        firstPass += runPass(db, m_request, restClients);
     }
+    addPass(passes, std::move(firstPass));
+    for (auto day = std::next(m_closingDays.begin()); day != m_closingDays.end(); ++day)
+        addPass(passes, runPass(db, m_request, {*day, m_request.client}));
     return passes;
 }
 

@@ -46,6 +46,10 @@ struct BalancePass {
     int clientCount = 0;          // clients billed through the closing date
     std::vector<BalanceRow> rows; // those of them whose balance is not 0, by code
     BalanceAmounts totals;        // the rows' amounts as shown, added up
+
+    // The pass's clients after these, read apart: their rows follow, their
+    // places count on.
+    BalancePass& operator+=(BalancePass later);
 };
 
 // The passes in ascending closing day. Day 31 closes at the month end. With
@@ -55,5 +59,25 @@ struct BalancePass {
 // closing date is left out (no rows, no totals); one whose clients all owe
 // nothing has totals of 0.
 std::vector<BalancePass> balanceList(const db::Database& db, const BalanceRequest& request);
+
+// The list read in two steps, so that a window shows its first rows before
+// the rest is read: first the first pass for its first clients of the
+// register, then the rest of the list.
+class BalanceListRead {
+public:
+    explicit BalanceListRead(const BalanceRequest& request) : m_request(request) {}
+
+    // The rows of the first pass's first `clients` clients of the register.
+    std::vector<BalanceRow> first(const db::Database& db, int clients);
+    // The whole list, as balanceList gives it; its first rows are those
+    // `first` gave.
+    std::vector<BalancePass> rest(const db::Database& db);
+
+private:
+    BalanceRequest m_request;
+    std::vector<int> m_closingDays;
+    BalancePass m_firstPart;
+    std::int32_t m_firstPartUpTo = 0; // 0: the first pass was read whole
+};
 
 } // namespace kadrelo::payments

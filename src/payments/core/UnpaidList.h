@@ -18,9 +18,10 @@
 namespace kadrelo::payments {
 
 struct UnpaidFilter {
-    std::int32_t client = 0;    // above 0: that client's lines only
-    std::optional<QDate> limit; // billed on or before; none: every billed line
-    bool openOnly = true;       // leave out the lines whose open amount is exactly 0
+    std::int32_t client = 0;     // above 0: that client's lines only
+    std::optional<QDate> limit;  // billed on or before; none: every billed line
+    bool openOnly = true;        // leave out the lines whose open amount is exactly 0
+    std::int32_t fromClient = 0; // above 0: the lines of the clients from this code on
 };
 
 struct UnpaidLine {
@@ -39,6 +40,16 @@ struct UnpaidLine {
 // By client, billing date, number and line. Overpaid lines (open below 0)
 // are listed with openOnly too.
 std::vector<UnpaidLine> unpaidLines(const db::Database& db, const UnpaidFilter& filter);
+
+// The first lines of the list, read in client order so they come without
+// every line being read: whole clients only, so the rest is the list's
+// lines from the client `restFrom` on. Without `restFrom` the lines are
+// the whole list.
+struct UnpaidStart {
+    std::vector<UnpaidLine> lines;
+    std::optional<std::int32_t> restFrom;
+};
+UnpaidStart firstUnpaidLines(const db::Database& db, const UnpaidFilter& filter, int count);
 
 // A printed page holds this many lines.
 inline constexpr int UnpaidRowsPerPage = 37;

@@ -38,6 +38,9 @@ namespace {
 
 constexpr ui::TwipsSize DesignSize{13740, 8490};
 constexpr double RowHeight = 330;
+// Lines read for the first screen: more than the grid shows, few enough to
+// come at once.
+constexpr int FirstScreenLines = 200;
 
 const std::vector<ui::GridColumn>& listColumns() {
     using ui::GridAlignment;
@@ -49,6 +52,14 @@ const std::vector<ui::GridColumn>& listColumns() {
         {1000, GridAlignment::Right, u"入金累計"_s}, {1000, GridAlignment::Right, u"請求残高"_s},
     };
     return columns;
+}
+
+std::vector<ui::GridCells> cellsOf(const std::vector<UnpaidLine>& lines) {
+    std::vector<ui::GridCells> cells;
+    cells.reserve(lines.size());
+    for (const UnpaidLine& line : lines)
+        cells.emplace_back(unpaidCells(line));
+    return cells;
 }
 
 // The windows this list may have opened; closing it closes them.
@@ -210,13 +221,28 @@ void Minyu_frm::showList() {
             m_eBox[date]->clear();
     }
     resetGrid();
-    auto rows = std::make_shared<std::vector<ui::GridCells>>();
+    // The first screen is read in client order, the rest sorted after it.
+    struct Read {
+        std::vector<ui::GridCells> first;
+        std::optional<std::int32_t> restFrom;
+        std::vector<ui::GridCells> rest;
+    };
+    auto read = std::make_shared<Read>();
     readList(
-        [filter, rows](const db::Database& reader) {
-            for (const UnpaidLine& line : unpaidLines(reader, filter))
-                rows->emplace_back(unpaidCells(line));
+        [filter, read](const db::Database& reader) {
+            UnpaidStart start = firstUnpaidLines(reader, filter, FirstScreenLines);
+            read->first = cellsOf(start.lines);
+            read->restFrom = start.restFrom;
         },
-        [this, rows] { m_list->appendDataRows(std::move(*rows)); });
+        [this, read] { m_list->appendDataRows(std::move(read->first)); },
+        [filter, read](const db::Database& reader) {
+            if (!read->restFrom)
+                return;
+            UnpaidFilter rest = filter;
+            rest.fromClient = *read->restFrom;
+            read->rest = cellsOf(unpaidLines(reader, rest));
+        },
+        [this, read] { m_list->appendDataRows(std::move(read->rest)); });
 }
 
 void Minyu_frm::listClicked(int row, int col) {

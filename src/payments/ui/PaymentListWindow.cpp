@@ -36,14 +36,22 @@ void PaymentListWindow::pickClient() {
     }
 }
 
-void PaymentListWindow::readList(db::BackgroundRead::Work read, std::function<void()> show) {
+void PaymentListWindow::readList(db::BackgroundRead::Work read, std::function<void()> show,
+                                 db::BackgroundRead::Work rest, std::function<void()> showRest) {
     ui().showWait(u"検索中です。"_s);
-    m_read.start(db(), std::move(read), [this, show = std::move(show)] {
-        ui().hideWait();
-        runStep([&] {
-            m_read.throwIfFailed();
-            show();
+    m_read.start(
+        db(), std::move(read),
+        [this, show = std::move(show), rest = std::move(rest), showRest = std::move(showRest)] {
+            ui().hideWait();
+            if (showRead(show) && rest)
+                m_read.start(db(), rest, [this, showRest] { showRead(showRest); });
         });
+}
+
+bool PaymentListWindow::showRead(const std::function<void()>& show) {
+    return runStep([&] {
+        m_read.throwIfFailed();
+        show();
     });
 }
 
@@ -60,7 +68,9 @@ void PaymentListWindow::clear() {
 }
 
 void PaymentListWindow::completeGrids() {
-    m_read.finish();
+    // The first screen's read, once shown, starts the rest's.
+    while (m_read.running())
+        m_read.finish();
 }
 
 void PaymentListWindow::closeEvent(QCloseEvent* event) {

@@ -47,10 +47,13 @@ protected:
     // Connects the buttons and images once the screen is built.
     void useCommands(const Commands& commands);
 
-    // Runs `read` on a connection of its own, then `show` (which puts what
-    // it read in the grids) through the window's error boundary, where a
-    // failed read is reported.
-    void readList(db::BackgroundRead::Work read, std::function<void()> show);
+    // Runs `read` on a connection of its own under "検索中です。", then
+    // `show` (which puts what it read in the grids) through the window's
+    // error boundary, where a failed read is reported. A list whose first
+    // screen reads apart gives the rest as `rest`, read once the first
+    // screen is shown, with nothing waited on, and shown by `showRest`.
+    void readList(db::BackgroundRead::Work read, std::function<void()> show,
+                  db::BackgroundRead::Work rest = {}, std::function<void()> showRest = {});
 
     virtual void clearScreen() = 0;
     // Stops the list's read, then clears the screen: "画面ｸﾘｱ(F1)", and
@@ -75,6 +78,8 @@ protected:
 private:
     void pickClient();
     void stopReading();
+    // What a read ended with shown: false when it failed or `show` did.
+    bool showRead(const std::function<void()>& show);
 
     Commands m_commands;
     db::BackgroundRead m_read;

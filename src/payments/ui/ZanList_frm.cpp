@@ -30,6 +30,9 @@ namespace {
 
 constexpr ui::TwipsSize DesignSize{13290, 8340};
 constexpr double RowHeight = 330;
+// Clients of the register read for the first screen: enough for a screen
+// of rows, few enough to come at once.
+constexpr int FirstScreenClients = 500;
 
 const std::vector<ui::GridColumn>& listColumns() {
     using ui::GridAlignment;
@@ -171,18 +174,31 @@ void ZanList_frm::showList() {
         return;
     }
     resetGrid();
-    auto passes = std::make_shared<std::vector<BalancePass>>();
+    struct Read {
+        BalanceListRead list;
+        std::vector<BalanceRow> first;
+        std::vector<BalancePass> passes;
+    };
+    auto read = std::make_shared<Read>(Read{BalanceListRead(request), {}, {}});
     readList(
-        [request, passes](const db::Database& reader) { *passes = balanceList(reader, request); },
-        [this, passes] { showPasses(*passes); });
+        [read](const db::Database& reader) {
+            read->first = read->list.first(reader, FirstScreenClients);
+        },
+        [this, read] {
+            for (const BalanceRow& row : read->first)
+                m_list->addRow(balanceCells(row));
+        },
+        [read](const db::Database& reader) { read->passes = read->list.rest(reader); },
+        [this, read] { showPasses(read->passes, read->first.size()); });
 }
 
-void ZanList_frm::showPasses(const std::vector<BalancePass>& passes) {
+void ZanList_frm::showPasses(const std::vector<BalancePass>& passes, std::size_t shown) {
     for (const BalancePass& pass : passes) {
-        for (const BalanceRow& row : pass.rows) {
-            m_list->addRow(balanceCells(row));
-            m_progress->show(row.clientIndex, pass.clientCount);
+        for (std::size_t i = shown; i < pass.rows.size(); ++i) {
+            m_list->addRow(balanceCells(pass.rows[i]));
+            m_progress->show(pass.rows[i].clientIndex, pass.clientCount);
         }
+        shown = 0;
         m_progress->show(pass.clientCount, pass.clientCount);
         m_list->addRow(balanceTotalsCells(pass.totals));
     }

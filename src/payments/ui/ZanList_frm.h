@@ -67,7 +67,9 @@ protected:
 private:
     void buildScreen();
     void resetGrid();
-    void showPasses(const std::vector<payments::BalancePass>& passes);
+    // The passes' rows after the first `shown` rows of the first pass (shown
+    // as the first screen), with their progress and totals rows.
+    void showPasses(const std::vector<payments::BalancePass>& passes, std::size_t shown);
     void listClicked(int row, int col);
     QString periodHeading() const;
     QString clientHeading() const;

@@ -3,7 +3,9 @@
 // client those sums say owes something at its closing has its line; every
 // line of the unpaid list shows the paid-to-date of its commission line;
 // the slip window and the billing-and-payment list owe what the balance
-// list owes, plus the client's opening balance when it has one.
+// list owes, plus the client's opening balance when it has one. Both lists
+// read in two steps (a first screen, then the rest) are the lists read at
+// once.
 #include "genoffice/GenerateOffice.h"
 #include "payments/core/BalanceList.h"
 #include "payments/core/BillingPaymentConditions.h"
@@ -43,6 +45,9 @@ std::optional<BalanceRow> expectedRow(const db::Database& db, std::int32_t code,
 
 void expectRowsEqual(const BalanceRow& actual, const BalanceRow& expected) {
     EXPECT_EQ(actual.code, expected.code);
+    if (expected.clientIndex != 0) {
+        EXPECT_EQ(actual.clientIndex, expected.clientIndex) << actual.code;
+    }
     EXPECT_EQ(actual.name, expected.name) << actual.code;
     EXPECT_EQ(actual.closingDay, expected.closingDay) << actual.code;
     EXPECT_EQ(actual.amounts, expected.amounts) << actual.code;
@@ -147,6 +152,72 @@ TEST(GeneratedBalancesTest, TheThreeListsAgreeButForTheOpeningBalance) {
     }
     EXPECT_GT(withOpening, 5);
     EXPECT_GT(billedClients - withOpening, 100);
+}
+
+std::vector<QStringList> cellsOf(const std::vector<UnpaidLine>& lines) {
+    std::vector<QStringList> cells;
+    for (const UnpaidLine& line : lines)
+        cells.push_back(unpaidCells(line));
+    return cells;
+}
+
+TEST(GeneratedBalancesTest, ListsReadInTwoStepsAreTheListsReadAtOnce) {
+    const SmallOffice office;
+    const auto& db = *office.db;
+    const auto busiest = static_cast<std::int32_t>(
+        db.scalar(u"SELECT TorCode FROM Jutaku GROUP BY TorCode ORDER BY COUNT(*) DESC LIMIT 1"_s)
+            .toLong());
+    // A first screen of one line or client, one that ends inside a client's
+    // lines, and one longer than the list.
+    const std::vector<int> firstCounts{1, 3, 40, 100000};
+
+    const std::vector<UnpaidFilter> unpaidFilters{
+        {0, QDate(2026, 6, 30), true}, {0, std::nullopt, false}, {busiest, std::nullopt, true}};
+    for (const UnpaidFilter& filter : unpaidFilters) {
+        const std::vector<QStringList> atOnce = cellsOf(unpaidLines(db, filter));
+        ASSERT_GT(atOnce.size(), 3u);
+        for (const int count : firstCounts) {
+            SCOPED_TRACE(testing::Message() << "unpaid, client " << filter.client << ", first "
+                                            << count << ", open only " << filter.openOnly);
+            const UnpaidStart start = firstUnpaidLines(db, filter, count);
+            EXPECT_LE(start.lines.size(), static_cast<std::size_t>(count));
+            std::vector<QStringList> inSteps = cellsOf(start.lines);
+            if (start.restFrom) {
+                UnpaidFilter rest = filter;
+                rest.fromClient = *start.restFrom;
+                for (QStringList& cells : cellsOf(unpaidLines(db, rest)))
+                    inSteps.push_back(std::move(cells));
+            }
+            EXPECT_EQ(inSteps, atOnce);
+        }
+    }
+
+    const std::vector<BalanceRequest> balanceRequests{
+        {2026, 11, 0, 0}, {2025, 6, 20, 0}, {2026, 2, 0, busiest}};
+    for (const BalanceRequest& request : balanceRequests) {
+        const std::vector<BalancePass> atOnce = balanceList(db, request);
+        ASSERT_FALSE(atOnce.empty());
+        for (const int count : firstCounts) {
+            SCOPED_TRACE(testing::Message() << "balance, day " << request.closingDay << ", client "
+                                            << request.client << ", first " << count);
+            BalanceListRead read(request);
+            const std::vector<BalanceRow> first = read.first(db, count);
+            const std::vector<BalancePass> inSteps = read.rest(db);
+            ASSERT_EQ(inSteps.size(), atOnce.size());
+            ASSERT_LE(first.size(), inSteps.front().rows.size());
+            for (std::size_t i = 0; i < first.size(); ++i)
+                expectRowsEqual(first[i], inSteps.front().rows[i]);
+            for (std::size_t p = 0; p < atOnce.size(); ++p) {
+                EXPECT_EQ(inSteps[p].closingDay, atOnce[p].closingDay);
+                EXPECT_EQ(inSteps[p].period, atOnce[p].period);
+                EXPECT_EQ(inSteps[p].clientCount, atOnce[p].clientCount);
+                EXPECT_EQ(inSteps[p].totals, atOnce[p].totals);
+                ASSERT_EQ(inSteps[p].rows.size(), atOnce[p].rows.size());
+                for (std::size_t i = 0; i < atOnce[p].rows.size(); ++i)
+                    expectRowsEqual(inSteps[p].rows[i], atOnce[p].rows[i]);
+            }
+        }
+    }
 }
 
 } // namespace

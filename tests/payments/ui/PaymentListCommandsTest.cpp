@@ -4,7 +4,9 @@
 // pick leaves the code as it was, and "画面ｸﾘｱ(F1)" empties the code (and
 // the name, except in the unpaid list). "表示" reads beside the window: an
 // export straight after it waits for the read; a clear, the window prepared
-// anew or a close stops it.
+// anew or a close stops it. A list longer than its first screen shows that
+// screen first and then the rest after it; an export straight after 表示
+// or once the first screen is in waits for the rest, a clear stops it.
 #include "ExportedFile.h"
 #include "MoneyListFixture.h"
 
@@ -150,6 +152,73 @@ TYPED_TEST(PaymentListCommandsTest, CommandsStraightAfterShowWaitForTheReadOrSto
     }
     EXPECT_EQ(this->f.services.callsOf(Kind::ShowWait).size(),
               this->f.services.callsOf(Kind::HideWait).size());
+}
+
+// The two lists whose first screen is read apart, each on clients and
+// lines enough to go beyond it.
+template <typename Window>
+class LongPaymentListTest : public PaymentListCommandsTest<Window> {
+protected:
+    static constexpr int Clients = 800;
+
+    void SetUp() override {
+        {
+            db::Transaction adding(this->f.db());
+            for (int i = 0; i < Clients; ++i) {
+                const std::int32_t code = 1000 + i;
+                this->rows.addClient(code, u"得意先%1"_s.arg(code), 20);
+                this->addLine({2 * code, code, u"2015-03-01"_s, 1000 + i});
+                this->addLine({2 * code + 1, code, u"2015-02-01"_s, 7});
+            }
+            adding.commit();
+        }
+        this->open();
+        ListTraits<Window>::fillBoxes(*this->window);
+    }
+
+    QStringList listed() const {
+        QStringList texts;
+        const ui::Grid& grid = this->window->list();
+        for (int r = 1; r < grid.rows(); ++r)
+            texts << this->row(grid, r).join(u',');
+        return texts;
+    }
+};
+
+using SplitLists = ::testing::Types<Minyu_frm, ZanList_frm>;
+TYPED_TEST_SUITE(LongPaymentListTest, SplitLists);
+
+TYPED_TEST(LongPaymentListTest, FirstScreenThenTheRestAnExportWaitsAClearStops) {
+    TypeParam& frm = *this->window;
+    this->clickShow();
+    const QStringList whole = this->listed();
+    ASSERT_GE(whole.size(), this->Clients); // a line, or a balance, for every client
+
+    // An export straight after 表示, or once the first screen is in, is the
+    // whole list.
+    for (const bool firstScreenIn : {false, true}) {
+        SCOPED_TRACE(firstScreenIn ? "first screen in" : "straight after 表示");
+        this->f.services.clearCalls();
+        frm.showButton().click();
+        if (firstScreenIn) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frm.list().hasDataRows(); }));
+            const QStringList firstScreen = this->listed();
+            EXPECT_EQ(firstScreen, whole.mid(0, firstScreen.size()));
+        }
+        this->press(Qt::Key_F8);
+        EXPECT_FALSE(frm.reading());
+        EXPECT_EQ(this->listed(), whole);
+        const QString exported = takeExportedFile(this->f.services).text;
+        EXPECT_TRUE(exported.contains(QString::number(1000 + this->Clients - 1)));
+    }
+
+    // A clear once the first screen is in stops the rest.
+    frm.showButton().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.list().hasDataRows(); }));
+    this->press(Qt::Key_F1);
+    EXPECT_FALSE(frm.reading());
+    QTest::qWait(50);
+    EXPECT_EQ(this->listed(), QStringList());
 }
 
 } // namespace
