@@ -1,12 +1,15 @@
 // An office's first document costs it the loading of its spreadsheet,
-// import and PDF export code and of its fonts: a warm-up has it open a book
-// as a template, write a few cells in it and export it once, on a
-// connection and a thread of its own, while the user works. Nothing of it is told: a warm-up that
-// fails leaves the first document to pay as before.
+// import and PDF export code, of its fonts and of its number formats: a
+// warm-up has it open a book as a template, write every empty cell of it
+// (a text, then a number) and export it, twice, on a connection and a
+// thread of its own, while the user works. The book itself is never
+// written. Nothing of it is told: a warm-up that fails leaves the first
+// document to pay as before.
 #pragma once
 
 #include <QString>
 
+#include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
 #include <atomic>
@@ -30,6 +33,9 @@ public:
 
 private:
     void run(std::chrono::steady_clock::time_point deadline);
+    // The book opened, written (its empty cells given `sample`) and exported once.
+    void makeDocument(const css::uno::Reference<css::frame::XDesktop2>& desktop,
+                      const QString& sample) const;
 
     css::uno::Reference<css::uno::XComponentContext> m_local;
     QString m_pipeName;
