@@ -1,7 +1,8 @@
 // Documents to PDF through the program's own writers: an invoice of one
 // line and one of the line with the most detail rows, filled by the
 // invoice writer in the run's LibreOffice (its first document, 10 s after
-// the office was started as at login, reported apart), and an address-label run of about
+// the office was started as at login, reported apart, beside invoices made
+// 10 s after the one before), and an address-label run of about
 // 1 000 clients drawn by the label run on a printer's page target. The
 // documents are previewed and closed unprinted, so nothing is marked
 // issued. Skipped under --quick; the invoices are skipped, with the
@@ -34,6 +35,10 @@ namespace {
 
 const QString Group = u"documents"_s;
 constexpr int LabelClients = 1000;
+constexpr std::chrono::seconds IdleBeforeInvoice{10};
+constexpr int AfterIdleRuns = 3;
+// One-line invoices made: the first, the warm runs and those after idling.
+constexpr int OneLineClients = 16;
 
 void addSkipped(BenchRun& run, const QString& what, const QString& why) {
     Figure figure{Group, what};
@@ -92,9 +97,39 @@ private:
     output::SeiMitWriter m_writer;
 };
 
+// The machine idle while the user works, here 10 s, as before the first
+// invoice after login.
+void idle() {
+    QEventLoop working;
+    QTimer::singleShot(IdleBeforeInvoice, &working, &QEventLoop::quit);
+    working.exec();
+}
+
+// An invoice 10 s after the one before, three times: what the first invoice
+// after login is to be compared with, as it too comes after the office and
+// the machine were left idle.
+template <class F>
+void addAfterIdle(BenchRun& run, const QString& what, qint64 rows, F&& issue) {
+    Figure figure{Group, what};
+    QString failure;
+    for (int i = 0; i < AfterIdleRuns; ++i) {
+        idle();
+        QElapsedTimer timer;
+        timer.start();
+        if (const QString why = issue(); failure.isEmpty())
+            failure = why;
+        figure.oursMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    figure.rows = rows;
+    figure.note = failure;
+    run.add(std::move(figure));
+}
+
 void invoiceFigures(BenchRun& run) {
     const db::Database& db = run.session().db();
-    const std::optional<PickedLine> single = bareCommissionLine(db);
+    // Each invoice of one line is another client's, with texts the office has
+    // not laid out yet, as in the office's day.
+    const std::vector<PickedLine> singles = bareCommissionLines(db, OneLineClients);
     const std::optional<PickedLine> detailed = busiestLine(db, commission::LineKind::Commission);
     // As the program does at login: the office starts early while the user
     // works, here 10 s, before the first invoice.
@@ -102,27 +137,29 @@ void invoiceFigures(BenchRun& run) {
     if (starting) {
         run.output().engine.startEarly(
             output::templateFile(QDir(run.officeFolder()), output::SeiMitTemplate.toString()));
-        QEventLoop working;
-        QTimer::singleShot(std::chrono::seconds(10), &working, &QEventLoop::quit);
-        working.exec();
+        idle();
     }
     const QString first = starting
                               ? u"invoice, first document 10 s after login (office started then)"_s
                               : u"invoice, first document (LibreOffice running already)"_s;
-    const QString oneLine = u"invoice of one line without rows, warm"_s;
+    const QString oneLine = u"invoice of one line without rows, warm, each of another client"_s;
     const QString manyRows = u"invoice of the line with the most detail rows, warm"_s;
+    const QString afterIdle =
+        u"invoice of one line without rows, 10 s after the one before, each of another client"_s;
     const auto skipAll = [&](const QString& why) {
-        for (const QString& what : {first, oneLine, manyRows})
+        for (const QString& what : {first, oneLine, manyRows, afterIdle})
             addSkipped(run, what, why);
     };
-    if (!single || !detailed) {
+    if (singles.empty() || !detailed) {
         skipAll(u"no commission line in the office"_s);
         return;
     }
     InvoiceWriter invoices(run);
+    std::size_t nextSingle = 0;
+    const auto issueSingle = [&] { return invoices.issue(singles[nextSingle++ % singles.size()]); };
     QElapsedTimer timer;
     timer.start();
-    if (const QString failure = invoices.issue(*single); !failure.isEmpty()) {
+    if (const QString failure = issueSingle(); !failure.isEmpty()) {
         skipAll(u"LibreOffice made no document: "_s + failure);
         return;
     }
@@ -130,8 +167,9 @@ void invoiceFigures(BenchRun& run) {
     cold.oursMs = {static_cast<double>(timer.nsecsElapsed()) / 1e6};
     cold.note = u"one run"_s;
     run.add(std::move(cold));
-    addDocument(run, oneLine, single->rows, [&] { return invoices.issue(*single); });
+    addDocument(run, oneLine, 0, issueSingle);
     addDocument(run, manyRows, detailed->rows, [&] { return invoices.issue(*detailed); });
+    addAfterIdle(run, afterIdle, 0, issueSingle);
 }
 
 // A printer that takes each page's PDF and keeps nothing of it, so a long

@@ -18,14 +18,19 @@ QString rowCountExpression(const commission::LineTraits& traits) {
                traits.advanceTable, traits.expenseTable);
 }
 
-std::optional<PickedLine> firstLine(const db::Database& db, const QString& sql) {
-    const db::Recordset rs = db.query(sql);
-    if (rs.eof())
-        return std::nullopt;
+// A line from a row of number, branch, client, case number and row count.
+PickedLine pickedLine(const db::Recordset& rs) {
     return PickedLine{static_cast<std::int32_t>(rs.field(0).toLong()),
                       static_cast<std::int16_t>(rs.field(1).toLong()),
                       static_cast<std::int32_t>(rs.field(2).toLong()),
                       static_cast<std::int32_t>(rs.field(3).toLong()), rs.field(4).toLong()};
+}
+
+std::optional<PickedLine> firstLine(const db::Database& db, const QString& sql) {
+    const db::Recordset rs = db.query(sql);
+    if (rs.eof())
+        return std::nullopt;
+    return pickedLine(rs);
 }
 
 } // namespace
@@ -38,11 +43,17 @@ std::optional<PickedLine> busiestLine(const db::Database& db, commission::LineKi
             u"ORDER BY n DESC, l.Dno LIMIT 1"_s.arg(traits.lineTable, rowCountExpression(traits)));
 }
 
-std::optional<PickedLine> bareCommissionLine(const db::Database& db) {
+std::vector<PickedLine> bareCommissionLines(const db::Database& db, int count) {
     const commission::LineTraits& traits = commission::traitsOf(commission::LineKind::Commission);
-    return firstLine(db, u"SELECT l.Dno, l.DEda, l.TorCode, l.UDno, 0 FROM %1 AS l "
-                         u"WHERE l.TorCode > 0 AND %2 = 0 ORDER BY l.Dno DESC LIMIT 1"_s.arg(
-                             traits.lineTable, rowCountExpression(traits)));
+    std::vector<PickedLine> lines;
+    for (db::Recordset rs = db.query(u"SELECT MAX(l.Dno), l.DEda, l.TorCode, l.UDno, 0 FROM %1 AS "
+                                     u"l WHERE l.TorCode > 0 AND %2 = 0 "
+                                     u"GROUP BY l.TorCode ORDER BY 1 DESC LIMIT ?"_s.arg(
+                                         traits.lineTable, rowCountExpression(traits)),
+                                     {count});
+         !rs.eof(); rs.moveNext())
+        lines.push_back(pickedLine(rs));
+    return lines;
 }
 
 std::int32_t middleNumber(const db::Database& db, const QString& table, std::int32_t torCode) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kadrelo::bench {
 
@@ -27,8 +28,9 @@ struct PickedLine {
 // expense rows (the windows show the rows of such a number at once).
 std::optional<PickedLine> busiestLine(const db::Database& db, commission::LineKind kind);
 
-// A commission line with no advance or expense row: a one-line invoice.
-std::optional<PickedLine> bareCommissionLine(const db::Database& db);
+// Commission lines with no advance or expense row (one-line invoices), each
+// of another client: up to `count` of them, the newest first.
+std::vector<PickedLine> bareCommissionLines(const db::Database& db, int count);
 
 // The middle number of the client's rows in `table` (a table of the
 // schema with Dno and TorCode), by number; 0 when it has none.
