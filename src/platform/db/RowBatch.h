@@ -20,6 +20,11 @@ public:
     explicit RowBatch(int columns = 0) : m_columns(columns) {}
     // Room for `rows` rows, with texts of `textBytes` bytes in all.
     void reserve(std::size_t rows, std::size_t textBytes);
+    // Empty again, keeping its room, to take the rows of another batch.
+    void clear() {
+        m_cells.clear();
+        m_texts.clear();
+    }
 
     // Copies the row `statement` stands on; it has this batch's columns.
     void add(const Statement& statement);

@@ -7,7 +7,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace kadrelo::db {
 
@@ -18,6 +20,9 @@ namespace {
 constexpr std::size_t BatchRows = 256;
 // Batches read ahead of the window at most.
 constexpr std::size_t WaitingBatches = 64;
+// Batches read out and kept to be filled again: the read takes no new
+// memory (nor the faults of its first touch) for each batch.
+constexpr std::size_t SpareBatches = 4;
 // How often a read waiting for room asks whether it is being stopped.
 constexpr std::chrono::milliseconds StopCheck{10};
 
@@ -28,6 +33,7 @@ struct RowStream::Handover {
     std::condition_variable changed;
     QStringList columns;
     std::deque<RowBatch> batches;
+    std::vector<RowBatch> spare; // read out, to be filled again
     bool ended = false;
     std::exception_ptr error;
     // The stream is gone: the read stops at its next batch.
@@ -43,6 +49,16 @@ struct RowStream::Handover {
         batches.push_back(std::move(batch));
         changed.notify_all();
         return true;
+    }
+    // In the read's thread: a batch read out, emptied, or none.
+    std::optional<RowBatch> spareBatch() {
+        const std::lock_guard held(lock);
+        if (spare.empty())
+            return std::nullopt;
+        RowBatch batch = std::move(spare.back());
+        spare.pop_back();
+        batch.clear();
+        return batch;
     }
     void end(std::exception_ptr failure) {
         const std::lock_guard held(lock);
@@ -66,6 +82,8 @@ RowStream::RowStream(BackgroundRead& reading, const Database& db, const QString&
             // Texts take about what they took in the batches before.
             std::size_t textBytes = 0;
             const auto emptyBatch = [&] {
+                if (std::optional<RowBatch> spare = handover->spareBatch())
+                    return std::move(*spare);
                 RowBatch batch(columns);
                 batch.reserve(BatchRows, textBytes);
                 return batch;
@@ -124,6 +142,8 @@ bool RowStream::takeBatch(std::chrono::milliseconds wait) {
     }
     if (m_row.columns().isEmpty())
         m_row = Recordset(handover.columns, {});
+    if (handover.spare.size() < SpareBatches && !m_batch.empty())
+        handover.spare.push_back(std::move(m_batch));
     m_batch = std::move(handover.batches.front());
     handover.batches.pop_front();
     handover.changed.notify_all();
