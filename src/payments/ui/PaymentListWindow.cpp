@@ -68,9 +68,13 @@ void PaymentListWindow::clear() {
 }
 
 void PaymentListWindow::completeGrids() {
+    if (!m_read.running())
+        return;
+    ui().showWait(u"検索中です。"_s);
     // The first screen's read, once shown, starts the rest's.
     while (m_read.running())
         m_read.finish();
+    ui().hideWait();
 }
 
 void PaymentListWindow::closeEvent(QCloseEvent* event) {

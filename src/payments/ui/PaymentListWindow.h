@@ -3,9 +3,10 @@
 // "Excel出力(F8)" and, where there is one, the print button (F9); the help
 // image; the client picker, whose pick lands in the client code box and is
 // taken as if typed; Enter over the window's array of boxes, each box
-// with its own rule; and the list's read, run beside the window under
-// "検索中です。" while the window keeps answering: a clear, a close or
-// another "表示" stops it, and an export, a print or a copy waits for it.
+// with its own rule; and the list's read, run beside the window while the
+// window keeps answering (its first screen under "検索中です。"): a clear,
+// a close or another "表示" stops it, and an export, a print or a copy
+// waits for it under "検索中です。".
 #pragma once
 
 #include "platform/db/BackgroundRead.h"

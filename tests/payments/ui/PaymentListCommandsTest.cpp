@@ -210,6 +210,9 @@ TYPED_TEST(LongPaymentListTest, FirstScreenThenTheRestAnExportWaitsAClearStops) 
         EXPECT_EQ(this->listed(), whole);
         const QString exported = takeExportedFile(this->f.services).text;
         EXPECT_TRUE(exported.contains(QString::number(1000 + this->Clients - 1)));
+        EXPECT_EQ(this->f.services.callsOf(Kind::ShowWait).size(),
+                  this->f.services.callsOf(Kind::HideWait).size())
+            << "no wait window left up";
     }
 
     // A clear once the first screen is in stops the rest.
