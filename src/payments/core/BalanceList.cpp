@@ -15,11 +15,10 @@ namespace {
 
 // The clients of one pass: those whose closing day (none reads 0) is the
 // pass's, narrowed to the one client asked for and, when the pass is read
-// in parts, to a part's codes. The sums run from the
-// client register (`t`, read in code order) into the client's own rows
-// (`x`) through their index on TorCode, so a pass reads only its clients'
-// rows, in the order the list shows them. CROSS JOIN keeps SQLite from
-// turning the loops round.
+// in parts, to a part's codes. The sums run from the client register (`t`,
+// read in code order) into the client's own rows (`x`) through their index
+// on TorCode, so a pass reads only its clients' rows, in the order the list
+// shows them. CROSS JOIN keeps SQLite from turning the loops round.
 struct PassClients {
     int closingDay = 0;
     std::int32_t client = 0;

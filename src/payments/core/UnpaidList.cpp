@@ -6,6 +6,8 @@
 #include "startup/core/DisplayFormat.h"
 #include "startup/core/MasterLookups.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kadrelo::payments {
@@ -94,10 +96,15 @@ UnpaidStart firstUnpaidLines(const db::Database& db, const UnpaidFilter& filter,
     UnpaidStart start{readLines(db, filter, LineOrder::ByClient, count), std::nullopt};
     if (static_cast<int>(start.lines.size()) < count)
         return start;
-    // The last client's lines may go on beyond the first ones: the rest reads them whole.
+    // The last client's lines may go on beyond the first ones: the rest reads
+    // them whole. Lines of no client (no code, or one of 0 or below) come
+    // first: when the first lines end among them, the rest is the list.
     const std::int32_t last = start.lines.back().torCode;
-    std::erase_if(start.lines, [last](const UnpaidLine& line) { return line.torCode == last; });
-    start.restFrom = last;
+    if (last <= 0)
+        start.lines.clear();
+    else
+        std::erase_if(start.lines, [last](const UnpaidLine& line) { return line.torCode == last; });
+    start.restFrom = std::max(last, 0);
     return start;
 }
 

@@ -43,8 +43,8 @@ std::vector<UnpaidLine> unpaidLines(const db::Database& db, const UnpaidFilter& 
 
 // The first lines of the list, read in client order so they come without
 // every line being read: whole clients only, so the rest is the list's
-// lines from the client `restFrom` on. Without `restFrom` the lines are
-// the whole list.
+// lines from the client `restFrom` on (0: the whole list, the first lines
+// being none). Without `restFrom` the lines are the whole list.
 struct UnpaidStart {
     std::vector<UnpaidLine> lines;
     std::optional<std::int32_t> restFrom;

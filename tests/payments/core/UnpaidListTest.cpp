@@ -1,6 +1,6 @@
 // The unpaid-case list: which billed lines it lists up to a date, what it
-// counts as received, the names it shows, and the clients its label step
-// picks from the grid.
+// counts as received, the names it shows, the list read as a first screen
+// and the rest, and the clients its label step picks from the grid.
 #include "BalanceFixture.h"
 
 #include "payments/core/LineAmounts.h"
@@ -158,6 +158,37 @@ TEST_F(UnpaidListTest, ListsMoreLinesThanASixteenBitCount) {
                  u"INSERT INTO Jutaku (Dno, DEda, UDno, TorCode, Hosyuu, SeikyuHizuke) "
                  u"SELECT i, 1, i, 1, 10000, '2015-03-01' FROM n"_s);
     EXPECT_EQ(list(Limit).size(), 33'000u);
+}
+
+// Lines of no client (no code, a code of 0 or below) come before every
+// client's: a first screen ending among them, or just after, still reads
+// each line once.
+TEST_F(UnpaidListTest, AFirstScreenAndTheRestAreTheListWithLinesOfNoClient) {
+    addClient({.code = 1});
+    addClient({.code = 2});
+    addLine({.dno = 1, .torCode = 0, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 1'000});
+    addLine({.dno = 2, .torCode = 0, .seikyuHizuke = u"2015-03-02"_s, .hosyuu = 2'000});
+    db().execute(u"INSERT INTO Jutaku (Dno, DEda, UDno, TorCode, Hosyuu, SeikyuHizuke) "
+                 u"VALUES (3, 1, 3, NULL, 3000, '2015-03-03')"_s);
+    for (const std::int32_t dno : {4, 5, 6})
+        addLine({.dno = dno, .torCode = 1, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 10'000});
+    addLine({.dno = 7, .torCode = 2, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 20'000});
+    addLine({.dno = 8, .torCode = -3, .seikyuHizuke = u"2015-03-01"_s, .hosyuu = 30'000});
+
+    const UnpaidFilter filter{0, Limit, true};
+    const QStringList atOnce = openAmounts(unpaidLines(db(), filter));
+    ASSERT_EQ(atOnce.size(), 8);
+    for (int count = 1; count <= 9; ++count) {
+        SCOPED_TRACE(count);
+        const UnpaidStart start = firstUnpaidLines(db(), filter, count);
+        QStringList inSteps = openAmounts(start.lines);
+        if (start.restFrom) {
+            UnpaidFilter rest = filter;
+            rest.fromClient = *start.restFrom;
+            inSteps += openAmounts(unpaidLines(db(), rest));
+        }
+        EXPECT_EQ(inSteps, atOnce);
+    }
 }
 
 TEST_F(UnpaidListTest, LabelsPickTheOpenRowsInGridOrder) {
