@@ -174,6 +174,8 @@ void ZanList_frm::showList() {
         return;
     }
     resetGrid();
+    // The last list's count goes with it; this one's shows once its pass is read.
+    m_message->clear();
     struct Read {
         BalanceListRead list;
         std::vector<BalanceRow> first;
