@@ -16,10 +16,6 @@ namespace {
 
 constexpr char16_t AmountPattern[] = u"##,###,##0";
 
-} // namespace
-
-namespace {
-
 enum class LineOrder {
     // Every line read in stored order, then sorted: nearly every line is
     // read for its open amount, and lines stored together have their slips
