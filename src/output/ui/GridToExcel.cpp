@@ -4,18 +4,19 @@
 #include "output/ui/GridToExcel.h"
 
 #include "output/core/GridSheetLayout.h"
-#include "platform/sheet/SheetEngine.h"
+#include "platform/sheet/MemorySheet.h"
 #include "platform/sheet/SheetError.h"
+#include "platform/sheet/XlsFile.h"
 #include "platform/ui/Grid.h"
 #include "startup/ui/AppContext.h"
 #include "startup/ui/Dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -55,11 +56,15 @@ bool exportWorkbook(AppContext& app, const QString& title,
     ShowWait(app.ui, u"エクセルファイルを作成しています。"_s);
     QString path;
     try {
-        const std::unique_ptr<sheet::Sheet> book = app.output.engine.newWorkbook();
-        write(*book);
+        // Written by our own file writer, not the office: a long grid takes
+        // milliseconds instead of seconds, and needs no office running.
+        sheet::MemorySheet book;
+        write(book);
         path = exportPath(title);
-        book->saveCopyAsXls(path);
+        sheet::saveAsXls(book, path);
     } catch (const sheet::SheetError& error) {
+        if (!path.isEmpty())
+            QDir(QFileInfo(path).path()).removeRecursively();
         HideWait(app.ui);
         ShowAlert(app.ui, u"エクセルファイルを作成できませんでした。\n"_s + error.description());
         return false;

@@ -6,32 +6,9 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/UnoValues.h"
 
-#include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
-
 using namespace Qt::StringLiterals;
-using css::uno::Any;
-using css::uno::UNO_QUERY_THROW;
 
 namespace kadrelo::sheet {
-
-namespace {
-
-// For a document that never became a sheet: the office may have gone too.
-void closeQuietly(OfficeSession& session,
-                  const css::uno::Reference<css::lang::XComponent>& document) {
-    try {
-        session.call(u"ブックを閉じる"_s, [&] {
-            css::uno::Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
-        });
-    } catch (const SheetError&) {
-        // Nothing more can be done for it.
-    }
-}
-
-} // namespace
 
 LibreOfficeEngine::Options LibreOfficeEngine::defaultOptions() {
     Options options;
@@ -55,32 +32,6 @@ std::unique_ptr<Sheet> LibreOfficeEngine::openTemplate(const QString& path) {
     });
     if (!document.is())
         throw SheetError(u"テンプレートを開けません: "_s + path);
-    return std::make_unique<LibreOfficeSheet>(*m_session, document);
-}
-
-std::unique_ptr<Sheet> LibreOfficeEngine::newWorkbook() {
-    const auto desktop = m_session->desktop();
-    css::uno::Reference<css::lang::XComponent> document;
-    m_session->call(u"新しいブックを作る"_s, [&] {
-        document = desktop->loadComponentFromURL("private:factory/scalc", "_blank", 0,
-                                                 sequenceOf({argument("Hidden", Any(true))}));
-    });
-    if (!document.is())
-        throw SheetError(u"新しいブックを作れません。"_s);
-    try {
-        // The first worksheet is named in the office's language.
-        m_session->call(u"新しいブックのワークシート名"_s, [&] {
-            const css::uno::Reference<css::container::XIndexAccess> sheets(
-                css::uno::Reference<css::sheet::XSpreadsheetDocument>(document, UNO_QUERY_THROW)
-                    ->getSheets(),
-                UNO_QUERY_THROW);
-            css::uno::Reference<css::container::XNamed>(sheets->getByIndex(0), UNO_QUERY_THROW)
-                ->setName("Sheet1");
-        });
-    } catch (const SheetError&) {
-        closeQuietly(*m_session, document);
-        throw;
-    }
     return std::make_unique<LibreOfficeSheet>(*m_session, document);
 }
 

@@ -34,7 +34,6 @@ public:
     ~LibreOfficeEngine() override;
 
     std::unique_ptr<Sheet> openTemplate(const QString& path) override;
-    std::unique_ptr<Sheet> newWorkbook() override;
     void startEarly(const QString& warmUpBook = {}) override;
 
     // The office process now serving the engine, 0 before the first open.

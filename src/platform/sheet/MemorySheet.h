@@ -1,7 +1,8 @@
 // The in-memory sheet: cells with their values, formulas as texts, formats,
 // borders, row heights and hidden rows, the print area and page set-up, so
-// document writers can be tested without a spreadsheet program. Formulas are
-// kept, never computed. Its "PDF" and its ".xls" copy are both the text of
+// document writers can be tested without a spreadsheet program, and grid
+// exports build their workbook here for saveAsXls to write. Formulas are
+// kept, never computed. Its own "PDF" and ".xls" copy are both the text of
 // dump(), which is also what golden-file tests compare.
 #pragma once
 
@@ -48,12 +49,6 @@ public:
     std::optional<QString> printArea() const override;
     PageLayout pageLayout() const override;
 
-    // One line per cell that differs from an empty one, then the rows with a
-    // height, hidden or starting a page, then the page set-up; addresses as
-    // in A1 texts.
-    QString dump() const;
-
-private:
     struct Cell {
         CellContent content;
         QString numberFormat = QString::fromUtf16(GeneralFormat);
@@ -61,13 +56,22 @@ private:
         BorderLine top;
         BorderLine bottom;
     };
+    using Position = std::pair<int, int>; // row, column
+
+    // Every cell that was ever written or formatted, in row order.
+    const std::map<Position, Cell>& storedCells() const { return m_cells; }
+
+    // One line per cell that differs from an empty one, then the rows with a
+    // height, hidden or starting a page, then the page set-up; addresses as
+    // in A1 texts.
+    QString dump() const;
+
+private:
     struct Row {
         std::optional<double> height;
         bool hidden = false;
         bool startsPage = false;
     };
-    using Position = std::pair<int, int>; // row, column
-
     static CellRange range(const QString& address);
     static void write(Cell& cell, const QString& text);
     template <typename Change>

@@ -28,8 +28,4 @@ std::unique_ptr<Sheet> MemorySheetEngine::openTemplate(const QString& path) {
     return std::make_unique<CountedSheet>(m_openSheets);
 }
 
-std::unique_ptr<Sheet> MemorySheetEngine::newWorkbook() {
-    return std::make_unique<CountedSheet>(m_openSheets);
-}
-
 } // namespace kadrelo::sheet

@@ -10,7 +10,6 @@ namespace kadrelo::sheet {
 class MemorySheetEngine : public SheetEngine {
 public:
     std::unique_ptr<Sheet> openTemplate(const QString& path) override;
-    std::unique_ptr<Sheet> newWorkbook() override;
 
     int openSheets() const { return *m_openSheets; }
 

@@ -1,4 +1,4 @@
-// One workbook opened from a template (or made new for a grid export),
+// One workbook opened from a template,
 // worked on through its worksheet "Sheet1" in the way the document writers
 // need: cell values and formulas, row copies, formats, row heights, the
 // print area and page set-up, then a PDF of the result and, when asked, a

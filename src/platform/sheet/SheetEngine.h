@@ -19,11 +19,6 @@ public:
     // the engine. Throws SheetError when the engine cannot start or the file
     // cannot be opened or has no worksheet "Sheet1".
     virtual std::unique_ptr<Sheet> openTemplate(const QString& path) = 0;
-    // A new, empty workbook whose first worksheet is "Sheet1", for exports
-    // that make their own sheet; saved only through saveCopyAsXls. The
-    // sheet must be destroyed before the engine. Throws SheetError when the
-    // engine cannot start or make the workbook.
-    virtual std::unique_ptr<Sheet> newWorkbook() = 0;
     // Starts the engine's program without waiting for it, so the first
     // document finds it running; a start that fails is met again, and told,
     // by the first document. Given a book, the program then opens it as a

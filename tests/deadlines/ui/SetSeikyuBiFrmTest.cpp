@@ -8,10 +8,11 @@
 #include "deadlines/core/SeikyuList.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
+#include "support/XlsText.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
 
@@ -95,9 +96,7 @@ TEST_F(SetSeikyuBiFrmTest, PrintsThirtyFiveLinesAPageAndTheTotalsRowAfterThem) {
     const auto opened = app.services.callsOf(Kind::OpenUrl);
     ASSERT_EQ(opened.size(), 1u);
     const QString exported = QUrl(opened[0].texts[0]).toLocalFile();
-    QFile saved(exported);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
+    const QString dump = kadrelo::testing::xlsText(exported);
     EXPECT_TRUE(dump.contains(u"\"請求日一覧表\""_s));
     EXPECT_TRUE(dump.contains(u"A4 \"       受託日: 2015/4/1～  \""_s)) << dump.toStdString();
     QDir(QFileInfo(exported).path()).removeRecursively();

@@ -11,9 +11,9 @@
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
 #include "support/FileFree.h"
+#include "support/XlsText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QUrl>
 
@@ -134,8 +134,7 @@ TEST_F(ListFillTest, WorkOnTheWholeListAskedDuringTheFillWaitsForItsEnd) {
     };
     const auto exported = [&] {
         const auto opened = app.services.callsOf(Kind::OpenUrl);
-        QFile file(QUrl(opened.back().texts[0]).toLocalFile());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return kadrelo::testing::xlsText(QUrl(opened.back().texts[0]).toLocalFile());
     };
     const auto printed = [&] {
         QStringList pages;

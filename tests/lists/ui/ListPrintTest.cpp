@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ShiftJisLineEdit.h"
 #include "support/AppFixture.h"
+#include "support/XlsText.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,9 +191,7 @@ TEST_F(ListPrintTest, F8ExportsWithTheTitleAndTheConditionLine) {
     const auto opened = app.services.callsOf(Kind::OpenUrl);
     ASSERT_EQ(opened.size(), 1u);
     const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
+    const QString dump = kadrelo::testing::xlsText(file);
     EXPECT_TRUE(dump.contains(u"\"受付一覧表\""_s)) << dump.toStdString();
     EXPECT_TRUE(dump.contains(u"A4 \"      受付日: 2015/4/1～\""_s)) << dump.toStdString();
     QDir(QFileInfo(file).path()).removeRecursively();
@@ -252,9 +251,7 @@ TEST_F(ListPrintTest, TheClientCommissionAndSearchListsPrintAndExport) {
     const auto opened = app.services.callsOf(Kind::OpenUrl);
     ASSERT_EQ(opened.size(), 1u);
     const QString file = QUrl(opened[0].texts[0]).toLocalFile();
-    QFile saved(file);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
+    const QString dump = kadrelo::testing::xlsText(file);
     EXPECT_TRUE(dump.contains(u"\"検索一覧表\""_s));
     EXPECT_TRUE(dump.contains(u"A4 \"       受託日: 2015/4/1～  認可日: ～2015/5/31 \""_s))
         << dump.toStdString();

@@ -1,13 +1,13 @@
-// Grid exports: a three-row grid with a hidden column becomes a workbook
-// with the heading, the header on row 6 and the title in column 1, saved
-// to a file that the UI services are asked to open; the same on the real
-// spreadsheet program, whose file reopens with the values; two grids side
-// by side; and a failure reported instead of an empty promise.
+// Grid exports: a three-row grid with a hidden column becomes an .xls file,
+// written without the office, that the UI services are asked to open and
+// that LibreOffice reads back with the heading, the header on row 6, the
+// values and their formats; two grids side by side; and a grid longer than
+// the format holds, or a file the desktop cannot open, reported instead of
+// an empty promise.
 #include "output/ui/GridToExcel.h"
 #include "platform/os/FixedKeyboardState.h"
 #include "platform/os/FixedScreenMetrics.h"
 #include "platform/sheet/LibreOfficeEngine.h"
-#include "platform/sheet/SheetError.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedUiServices.h"
 #include "platform/ui/WindowRegistry.h"
@@ -54,11 +54,6 @@ protected:
         return opened.size() == 1 ? QUrl(opened[0].texts[0]).toLocalFile() : QString();
     }
 
-    // The same run with another spreadsheet engine.
-    kadrelo::AppContext appWith(kadrelo::OutputContext& other) {
-        return {session, ui, windows, keyboard, screen, QString(), other};
-    }
-
     void TearDown() override {
         if (const QString file = openedFile(); !file.isEmpty())
             QDir(QFileInfo(file).path()).removeRecursively();
@@ -76,38 +71,27 @@ protected:
     Grid grid;
 };
 
-TEST_F(GridToExcelTest, WritesTheLayoutAndHandsTheFileToTheDesktop) {
+TEST_F(GridToExcelTest, WritesAWorkbookFileAndHandsItToTheDesktop) {
     EXPECT_TRUE(kadrelo::output::GridToExcel(app, u"得意先一覧表"_s, QString(), QString(), grid));
     const QString file = openedFile();
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(QFileInfo(file).fileName(), u"得意先一覧表.xls"_s);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
-    for (const QString& line :
-         {u"A1 \"作成日 : 2024/04/01\""_s, u"A2 \"得意先一覧表\""_s, u"A2 font 18/18"_s,
-          u"A4 \"     \""_s, u"A6 \"コード\""_s, u"B6 \"得意先名\""_s, u"C6 \"残高\""_s,
-          u"A7 \"00123\""_s, u"C7 12345"_s, u"A9 \"00200\""_s, u"B9 \"鈴木 花子\""_s,
-          u"C9 1000"_s}) {
-        EXPECT_TRUE(dump.contains(line + u"\n"_s)) << line.toStdString() << "\n"
-                                                   << dump.toStdString();
-    }
-    EXPECT_FALSE(dump.contains(u"Key"_s)) << dump.toStdString();
-    EXPECT_FALSE(dump.contains(u"D6"_s)) << dump.toStdString();
+    EXPECT_EQ(saved.read(8), QByteArray::fromHex("d0cf11e0a1b11ae1")); // a compound file
 
     EXPECT_EQ(ui.calls().front().kind, Kind::ShowWait);
     EXPECT_EQ(ui.calls().front().texts, QStringList{u"エクセルファイルを作成しています。"_s});
     EXPECT_FALSE(ui.waitShown());
     EXPECT_EQ(grid.row(), 3);
+    // Written without the office.
     EXPECT_EQ(output.engine.openSheets(), 0);
 }
 
-TEST_F(GridToExcelTest, LibreOfficeWritesAFileThatReopensWithTheValues) {
-    kadrelo::sheet::LibreOfficeEngine engine;
-    kadrelo::OutputContext office{engine, output.printers, output.documents};
-    kadrelo::AppContext officeApp = appWith(office);
-    ASSERT_TRUE(kadrelo::output::GridToExcel(officeApp, u"検索一覧表"_s, u"山田"_s,
+TEST_F(GridToExcelTest, LibreOfficeReopensTheFileWithTheValuesAndFormats) {
+    ASSERT_TRUE(kadrelo::output::GridToExcel(app, u"検索一覧表"_s, u"山田"_s,
                                              u"2024/03/01～2024/03/31"_s, grid));
+    kadrelo::sheet::LibreOfficeEngine engine;
     const auto book = engine.openTemplate(openedFile());
     EXPECT_EQ(book->cell(u"A1"_s).text, u"作成日 : 2024/04/01"_s);
     EXPECT_EQ(book->cell(u"A2"_s).text, u"検索一覧表"_s);
@@ -115,12 +99,16 @@ TEST_F(GridToExcelTest, LibreOfficeWritesAFileThatReopensWithTheValues) {
     EXPECT_EQ(book->cell(u"A4"_s).text, u"山田     2024/03/01～2024/03/31"_s);
     EXPECT_EQ(book->cell(u"A6"_s).text, u"コード"_s);
     EXPECT_EQ(book->cell(u"A7"_s).text, u"00123"_s);
+    EXPECT_EQ(book->numberFormat(u"A7"_s), u"@"_s);
     EXPECT_EQ(book->cell(u"B8"_s).text, u"佐藤商事"_s);
     EXPECT_DOUBLE_EQ(book->cell(u"C7"_s).number, 12345);
+    EXPECT_EQ(book->numberFormat(u"C7"_s), u"#,##0"_s);
+    EXPECT_EQ(book->cell(u"C6"_s).text, u"残高"_s);
     EXPECT_EQ(book->cell(u"D7"_s).kind, kadrelo::sheet::CellContent::Kind::Empty);
+    EXPECT_EQ(book->cell(u"A10"_s).kind, kadrelo::sheet::CellContent::Kind::Empty);
 }
 
-TEST_F(GridToExcelTest, TwoGridsGoSideBySide) {
+TEST_F(GridToExcelTest, LibreOfficeReadsTwoGridsSideBySide) {
     // Its own columns: the first hidden, the last an amount.
     Grid paid;
     paid.setCols(4);
@@ -131,42 +119,37 @@ TEST_F(GridToExcelTest, TwoGridsGoSideBySide) {
     paid.setDataRows({{u"9"_s, u"04/20"_s, u"振込"_s, u"5,000"_s}});
     EXPECT_TRUE(
         kadrelo::output::Grid2ToExcel(app, u"請求入金一覧表"_s, u"請求"_s, u"入金"_s, grid, paid));
-    QFile saved(openedFile());
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString dump = QString::fromUtf8(saved.readAll());
-    for (const QString& line :
-         {u"A2 \"請求入金一覧表(請求)\""_s, u"F2 \"請求入金一覧表(入金)\""_s, u"F6 \"入金1\""_s,
-          u"G6 \"入金2\""_s, u"H6 \"入金3\""_s, u"F7 \"04/20\""_s, u"H7 5000"_s}) {
-        EXPECT_TRUE(dump.contains(line + u"\n"_s)) << line.toStdString() << "\n"
-                                                   << dump.toStdString();
-    }
-    EXPECT_FALSE(dump.contains(u"入金0"_s)) << dump.toStdString();
+    kadrelo::sheet::LibreOfficeEngine engine;
+    const auto book = engine.openTemplate(openedFile());
+    const std::vector<std::pair<QString, QString>> texts{{u"A2"_s, u"請求入金一覧表(請求)"_s},
+                                                         {u"F2"_s, u"請求入金一覧表(入金)"_s},
+                                                         {u"F6"_s, u"入金1"_s},
+                                                         {u"G6"_s, u"入金2"_s},
+                                                         {u"H6"_s, u"入金3"_s},
+                                                         {u"F7"_s, u"04/20"_s},
+                                                         {u"A9"_s, u"00200"_s}};
+    for (const auto& [address, text] : texts)
+        EXPECT_EQ(book->cell(address).text, text) << address.toStdString();
+    EXPECT_DOUBLE_EQ(book->cell(u"H7"_s).number, 5000);
+    EXPECT_DOUBLE_EQ(book->fontSizes(u"F2"_s).asian, 14);
+    EXPECT_EQ(book->cell(u"D6"_s).kind, kadrelo::sheet::CellContent::Kind::Empty);
     EXPECT_EQ(grid.row(), 3);
     EXPECT_EQ(paid.row(), 1);
 }
 
-// An engine that cannot start.
-class BrokenEngine : public kadrelo::sheet::SheetEngine {
-public:
-    std::unique_ptr<kadrelo::sheet::Sheet> openTemplate(const QString&) override { return fail(); }
-    std::unique_ptr<kadrelo::sheet::Sheet> newWorkbook() override { return fail(); }
-
-private:
-    static std::unique_ptr<kadrelo::sheet::Sheet> fail() {
-        throw kadrelo::sheet::SheetError(u"LibreOffice が起動できませんでした。"_s);
-    }
-};
-
 TEST_F(GridToExcelTest, FailuresAreReportedAndNothingIsOpened) {
-    BrokenEngine broken;
-    kadrelo::OutputContext brokenOutput{broken, output.printers, output.documents};
-    kadrelo::AppContext brokenApp = appWith(brokenOutput);
-    EXPECT_FALSE(
-        kadrelo::output::GridToExcel(brokenApp, u"得意先一覧表"_s, QString(), QString(), grid));
+    // One row more than an Excel 97 sheet holds below the heading.
+    Grid tooLong;
+    tooLong.setCols(2);
+    tooLong.setColWidthTwips(0, 900);
+    tooLong.setColWidthTwips(1, 900);
+    tooLong.setDataRows(std::vector<QStringList>(65531, QStringList{u"1"_s, u"あ"_s}));
+    EXPECT_FALSE(kadrelo::output::GridToExcel(app, u"受付一覧表"_s, QString(), QString(), tooLong));
     EXPECT_FALSE(ui.waitShown());
     auto alerts = ui.callsOf(Kind::ShowAlert);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_TRUE(alerts[0].texts[0].contains(u"LibreOffice が起動できませんでした。"_s));
+    EXPECT_TRUE(alerts[0].texts[0].startsWith(u"エクセルファイルを作成できませんでした。\n"_s));
+    EXPECT_TRUE(alerts[0].texts[0].contains(u"65,536 行"_s)) << alerts[0].texts[0].toStdString();
     EXPECT_TRUE(ui.callsOf(Kind::OpenUrl).empty());
 
     ui.clearCalls();

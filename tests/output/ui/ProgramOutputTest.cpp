@@ -1,25 +1,14 @@
 // The program's output context on the real spreadsheet program: nothing
-// starts before the first document; two invoices and a grid export, each
-// from its own command as separate windows would make them, are served by
-// one office process; and the office ends with the context, as it does when
-// the program closes.
+// starts before the first document; two invoices, each from its own command
+// as separate windows would make them, are served by one office process;
+// and the office ends with the context, as it does when the program closes.
 #include "output/ui/ProgramOutput.h"
 #include "output/core/EX.h"
-#include "output/ui/GridToExcel.h"
-#include "platform/os/FixedKeyboardState.h"
-#include "platform/os/FixedScreenMetrics.h"
 #include "platform/print/FakePrinters.h"
 #include "platform/sheet/LibreOfficeEngine.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedUiServices.h"
-#include "platform/ui/WindowRegistry.h"
-#include "startup/ui/AppContext.h"
 #include "support/TempDataFolder.h"
 #include "support/WidgetTestApp.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +19,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace kadrelo;
-using Kind = ui::ScriptedUiServices::CallKind;
 
 namespace {
 
@@ -51,9 +39,6 @@ TEST(ProgramOutputTest, LibreOfficeServesEveryDocumentOfTheRunAndEndsWithIt) {
     session.setClock([] { return QDateTime(QDate(2024, 4, 1), QTime(10, 0)); });
     session.gPreview = false;
     ui::ScriptedUiServices services;
-    ui::WindowRegistry windows;
-    os::FixedKeyboardState keyboard;
-    os::FixedScreenMetrics screen{QSize(1280, 1024)};
 
     auto printers = std::make_unique<print::FakePrinters>();
     printers->addPrinter(u"事務所"_s);
@@ -65,22 +50,14 @@ TEST(ProgramOutputTest, LibreOfficeServesEveryDocumentOfTheRunAndEndsWithIt) {
     {
         output::ProgramOutput programOutput(std::move(engine), std::move(printers), services);
         OutputContext& output = programOutput.context();
-        AppContext app{session, services, windows, keyboard, screen, data.path(), output};
         EXPECT_EQ(office.processId(), 0);
 
         printInvoice(session, output, data.path(), u"山田 太郎 様"_s);
-        offices.insert(office.processId());
-        ui::Grid grid;
-        grid.setCols(2);
-        grid.setDataRows({{u"00123"_s, u"山田 太郎"_s}});
-        EXPECT_TRUE(output::GridToExcel(app, u"得意先一覧表"_s, QString(), QString(), grid));
         offices.insert(office.processId());
         printInvoice(session, output, data.path(), u"佐藤商事 御中"_s);
         offices.insert(office.processId());
 
         EXPECT_EQ(jobs.jobs().size(), 2u);
-        for (const auto& opened : services.callsOf(Kind::OpenUrl))
-            QDir(QFileInfo(QUrl(opened.texts[0]).toLocalFile()).path()).removeRecursively();
     }
     ASSERT_EQ(offices.size(), 1u);
     const pid_t served = *offices.begin();

@@ -1,11 +1,11 @@
 // The spreadsheet an F8 export handed to the desktop, read back once: its
-// file name and text. Its folder is removed so no test leaves files behind.
+// file name and its cells as text. Its folder is removed so no test leaves files behind.
 #pragma once
 
 #include "platform/ui/ScriptedUiServices.h"
+#include "support/XlsText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -25,9 +25,7 @@ inline ExportedFile takeExportedFile(const ui::ScriptedUiServices& services) {
     if (opened.size() != 1)
         return {};
     const QFileInfo file(QUrl(opened[0].texts[0]).toLocalFile());
-    QFile saved(file.filePath());
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << file.filePath().toStdString();
-    ExportedFile exported{file.fileName(), QString::fromUtf8(saved.readAll())};
+    ExportedFile exported{file.fileName(), xlsText(file.filePath())};
     QDir(file.path()).removeRecursively();
     return exported;
 }

@@ -302,27 +302,6 @@ TYPED_TEST(SheetContract, FilesAreWrittenButACopyNeverReplacesOne) {
     EXPECT_THROW(this->sheet->exportPdf(pdf + u"/inner.pdf"_s), SheetError);
 }
 
-TYPED_TEST(SheetContract, NewWorkbookStartsEmptyAndIsWrittenLikeATemplate) {
-    const auto book = this->engine().newWorkbook();
-    EXPECT_EQ(book->cell(u"A1"_s).kind, CellContent::Kind::Empty);
-    EXPECT_FALSE(book->printArea().has_value());
-
-    book->setFontSize(u"C2"_s, 18);
-    book->setCell(u"C2"_s, u"得意先一覧表"_s);
-    book->setNumberFormat(u"A6:A7"_s, u"@"_s);
-    book->setCell(u"A7"_s, u"0012"_s);
-    book->setCell(u"B7"_s, u"1,500"_s);
-    EXPECT_EQ(book->cell(u"C2"_s).text, u"得意先一覧表"_s);
-    EXPECT_DOUBLE_EQ(book->fontSizes(u"C2"_s).asian, 18);
-    EXPECT_EQ(book->cell(u"A7"_s).text, u"0012"_s);
-    EXPECT_DOUBLE_EQ(book->cell(u"B7"_s).number, 1500);
-
-    const QString copy = this->outputPath(u"new.xls"_s);
-    QFile::remove(copy);
-    book->saveCopyAsXls(copy);
-    EXPECT_GT(QFile(copy).size(), 0);
-}
-
 TYPED_TEST(SheetContract, MissingTemplateIsRefused) {
     EXPECT_THROW(this->engine().openTemplate(this->outputPath(u"none.xls"_s)), SheetError);
 }
