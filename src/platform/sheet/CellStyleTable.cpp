@@ -12,11 +12,6 @@ namespace kadrelo::sheet {
 
 namespace {
 
-constexpr std::uint16_t FontRecord = 0x0031;
-constexpr std::uint16_t FormatRecord = 0x041E;
-constexpr std::uint16_t CellFormatRecord = 0x00E0;
-constexpr std::uint16_t StyleRecord = 0x0293;
-
 // The default font comes four times (the first four font places), and the
 // place 4 is never used, so further fonts are numbered from 5.
 constexpr int DefaultFontCount = 4;
@@ -64,7 +59,7 @@ void appendFont(LittleEndianBytes& stream, std::uint16_t height) {
     body.u8(static_cast<std::uint8_t>(name.size()));
     body.u8(0x01); // UTF-16
     body.utf16(name);
-    appendBiffRecord(stream, FontRecord, body);
+    appendBiffRecord(stream, biff::Font, body);
 }
 
 void appendFormat(LittleEndianBytes& stream, std::uint16_t place, const QString& format) {
@@ -73,7 +68,7 @@ void appendFormat(LittleEndianBytes& stream, std::uint16_t place, const QString&
     body.u16(static_cast<std::uint16_t>(format.size()));
     body.u8(0x01); // UTF-16
     body.utf16(format);
-    appendBiffRecord(stream, FormatRecord, body);
+    appendBiffRecord(stream, biff::NumberFormat, body);
 }
 
 void appendCellFormat(LittleEndianBytes& stream, std::uint16_t font, std::uint16_t format,
@@ -90,7 +85,7 @@ void appendCellFormat(LittleEndianBytes& stream, std::uint16_t font, std::uint16
     body.u32(0);
     body.u32(0); // no fill
     body.u16(DefaultPatternColours);
-    appendBiffRecord(stream, CellFormatRecord, body);
+    appendBiffRecord(stream, biff::CellFormat, body);
 }
 
 } // namespace
@@ -146,7 +141,7 @@ void CellStyleTable::appendTo(LittleEndianBytes& stream) const {
     normal.u16(0x8000); // a built-in style, on style format 0
     normal.u8(0);       // "Normal"
     normal.u8(0xFF);
-    appendBiffRecord(stream, StyleRecord, normal);
+    appendBiffRecord(stream, biff::Style, normal);
 }
 
 } // namespace kadrelo::sheet

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -21,20 +22,6 @@ namespace {
 constexpr int XlsRows = 65536;
 constexpr int XlsColumns = 256;
 constexpr qsizetype XlsTextLength = 32767;
-
-namespace record {
-constexpr std::uint16_t Start = 0x0809;
-constexpr std::uint16_t End = 0x000A;
-constexpr std::uint16_t CodePage = 0x0042;
-constexpr std::uint16_t BookWindow = 0x003D;
-constexpr std::uint16_t DateSystem = 0x0022;
-constexpr std::uint16_t SheetEntry = 0x0085;
-constexpr std::uint16_t Dimensions = 0x0200;
-constexpr std::uint16_t SheetWindow = 0x023E;
-constexpr std::uint16_t Blank = 0x0201;
-constexpr std::uint16_t Number = 0x0203;
-constexpr std::uint16_t SharedText = 0x00FD;
-} // namespace record
 
 constexpr std::uint16_t GlobalsPart = 0x0005;
 constexpr std::uint16_t WorksheetPart = 0x0010;
@@ -49,11 +36,11 @@ void appendStart(LittleEndianBytes& stream, std::uint16_t part) {
     body.u16(0x07CC);
     body.u32(0);      // file history
     body.u32(0x0006); // lowest version that reads it
-    appendBiffRecord(stream, record::Start, body);
+    appendBiffRecord(stream, biff::Start, body);
 }
 
 void appendEnd(LittleEndianBytes& stream) {
-    appendBiffRecord(stream, record::End, LittleEndianBytes());
+    appendBiffRecord(stream, biff::End, LittleEndianBytes());
 }
 
 void appendU16Record(LittleEndianBytes& stream, std::uint16_t type, std::uint16_t value) {
@@ -73,7 +60,7 @@ void appendBookWindow(LittleEndianBytes& stream) {
     body.u16(0);
     body.u16(1);
     body.u16(0x0258); // tab bar width ratio
-    appendBiffRecord(stream, record::BookWindow, body);
+    appendBiffRecord(stream, biff::BookWindow, body);
 }
 
 // The sheet's entry; its first four bytes (where the worksheet starts in the
@@ -87,7 +74,7 @@ qsizetype appendSheetEntry(LittleEndianBytes& stream) {
     body.u8(0x01); // UTF-16
     body.utf16(name);
     const qsizetype offsetAt = stream.size() + 4;
-    appendBiffRecord(stream, record::SheetEntry, body);
+    appendBiffRecord(stream, biff::SheetEntry, body);
     return offsetAt;
 }
 
@@ -106,16 +93,17 @@ void appendSheetWindow(LittleEndianBytes& stream) {
     body.u16(0);  // default zooms
     body.u16(0);
     body.u32(0);
-    appendBiffRecord(stream, record::SheetWindow, body);
+    appendBiffRecord(stream, biff::SheetWindow, body);
 }
 
 QString address(int row, int column) {
     return columnName(column) + QString::number(row + 1);
 }
 
-// The cells' records in row order, with the fonts, formats and texts they
-// name and the rectangle they cover.
-class CellRecords {
+// The workbook's stream: the cells' records are added in row order, with
+// the fonts, formats and texts they name and the rectangle they cover; the
+// stream is then the book's global part (those tables) and the worksheet.
+class WorkbookStream {
 public:
     void add(int row, int column, const MemorySheet::Cell& cell) {
         if (row >= XlsRows || column >= XlsColumns)
@@ -132,18 +120,18 @@ public:
         case CellContent::Kind::Empty:
             if (format == CellStyleTable::DefaultCellFormat)
                 return;
-            appendBiffRecord(m_records, record::Blank, body);
+            appendBiffRecord(m_records, biff::Blank, body);
             break;
         case CellContent::Kind::Number:
             body.f64(cell.content.number);
-            appendBiffRecord(m_records, record::Number, body);
+            appendBiffRecord(m_records, biff::Number, body);
             break;
         case CellContent::Kind::Text:
             if (cell.content.text.size() > XlsTextLength)
                 throw SheetError(u"32,767 文字を超える文字列は Excel 97 形式では書けません: "_s +
                                  address(row, column));
             body.u32(m_texts.use(cell.content.text));
-            appendBiffRecord(m_records, record::SharedText, body);
+            appendBiffRecord(m_records, biff::SharedText, body);
             break;
         case CellContent::Kind::Formula:
             throw SheetError(u"数式はこの形式では書けません: "_s + address(row, column));
@@ -157,12 +145,12 @@ public:
         m_columnsUsed.second = std::max(m_columnsUsed.second, column);
     }
 
-    LittleEndianBytes workbook() const {
+    LittleEndianBytes bytes() const {
         LittleEndianBytes stream(m_records.size() + 64 * 1024);
         appendStart(stream, GlobalsPart);
-        appendU16Record(stream, record::CodePage, Utf16CodePage);
+        appendU16Record(stream, biff::CodePage, Utf16CodePage);
         appendBookWindow(stream);
-        appendU16Record(stream, record::DateSystem, 0); // dates from 1900
+        appendU16Record(stream, biff::DateSystem, 0); // dates from 1900
         m_styles.appendTo(stream);
         const qsizetype sheetOffsetAt = appendSheetEntry(stream);
         m_texts.appendTo(stream);
@@ -189,7 +177,7 @@ private:
             body.zeros(12);
         }
         body.u16(0);
-        appendBiffRecord(stream, record::Dimensions, body);
+        appendBiffRecord(stream, biff::Dimensions, body);
     }
 
     CellStyleTable m_styles;
@@ -204,14 +192,15 @@ private:
 void saveAsXls(const MemorySheet& sheet, const QString& path) {
     if (QFileInfo::exists(path))
         throw SheetError(u"ファイルが既にあります: "_s + path);
-    CellRecords cells;
+    WorkbookStream stream;
     for (const auto& [position, cell] : sheet.storedCells())
-        cells.add(position.first, position.second, cell);
+        stream.add(position.first, position.second, cell);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw SheetError(u"ファイルを書けません: "_s + path + u" ("_s + file.errorString() +
                          u")"_s);
-    writeCompoundFile(file, u"Workbook"_s, cells.workbook().bytes());
+    LittleEndianBytes workbook = stream.bytes();
+    writeCompoundFile(file, u"Workbook"_s, std::move(workbook.bytes()));
     if (!file.commit())
         throw SheetError(u"ファイルを書けません: "_s + path + u" ("_s + file.errorString() +
                          u")"_s);
