@@ -16,8 +16,9 @@ namespace {
 constexpr qint64 SliceMs = 20;
 // Rows read before 表示 returns: more than any screen shows, and a few
 // milliseconds of reading, so a list of a month or of one client is whole
-// before the window paints.
-constexpr std::size_t FirstReadRows = 1000;
+// before the window paints (a busy office's month of intakes is over a
+// thousand), with no second hand-over and repaint to wait for.
+constexpr std::size_t FirstReadRows = 2000;
 // How often the rows read are shown while the fill runs.
 constexpr qint64 ShowEveryMs = 300;
 

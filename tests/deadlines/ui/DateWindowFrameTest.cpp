@@ -139,7 +139,7 @@ TEST(DateWindowFrameTest, AConfigurationOfItsOwnRunsOnTheFrame) {
 TEST(DateWindowFrameTest, TheSetButtonWaitsForTheWholeListAndAClearStopsIt) {
     fixtures::AppOnFolder app;
     app.db().executeScript(
-        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500)"
         u" INSERT INTO Jutaku (Dno, DEda, UDno, UEda, TorCode, Hizuke)"
         u" SELECT i, 1, 50, 1, 7, '2015-04-01' FROM n;"_s);
     DueWindow window(app.app);
@@ -151,12 +151,12 @@ TEST(DateWindowFrameTest, TheSetButtonWaitsForTheWholeListAndAClearStopsIt) {
     due[2]->setText(u"1"_s);
     window.screen().show->click();
     ASSERT_TRUE(window.filling());
-    EXPECT_LT(window.list().rows() - 1, 1500) << "the first rows only";
+    EXPECT_LT(window.list().rows() - 1, 2500) << "the first rows only";
 
     window.screen().setDate->click();
     EXPECT_FALSE(window.filling());
-    ASSERT_EQ(window.list().rows() - 1, 1500);
-    EXPECT_EQ(window.list().textMatrix(1500, SetColumn), u"2018/04/01"_s);
+    ASSERT_EQ(window.list().rows() - 1, 2500);
+    EXPECT_EQ(window.list().textMatrix(2500, SetColumn), u"2018/04/01"_s);
 
     window.screen().show->click();
     ASSERT_TRUE(window.filling());

@@ -95,7 +95,7 @@ TEST_F(JikenListFrmTest, AnEnteredCountIsStoredAndTheEditorMovesDown) {
 TEST_F(JikenListFrmTest, AScrollNeitherStoresNorDropsTheTypedCount) {
     // More lines than 表示 reads before it returns.
     db().executeScript(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                       u" WHERE i < 1200) INSERT INTO Jutaku (Dno, DEda, TorCode, Hizuke, IraiGaku)"
+                       u" WHERE i < 2200) INSERT INTO Jutaku (Dno, DEda, TorCode, Hizuke, IraiGaku)"
                        u" SELECT i, 1, 3, '2015-04-01', 0 FROM n;"_s);
     // Read to its end first, or typed and scrolled while the rows still come.
     for (const bool whole : {true, false}) {

@@ -30,7 +30,7 @@ namespace {
 using Kind = ui::ScriptedUiServices::CallKind;
 
 // More than 表示 reads before it returns.
-constexpr int Lines = 1500;
+constexpr int Lines = 2500;
 // More than the read beside the window takes ahead of it, too.
 constexpr int LongListLines = 30000;
 
