@@ -1,5 +1,7 @@
 #include "XlsText.h"
 
+#include "platform/sheet/CellRange.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -171,10 +173,8 @@ QString readCells(const QByteArray& stream) {
         case 0x0201: { // blank
             const std::uint32_t row = body.u16(0);
             const std::uint32_t column = body.u16(2);
-            QString name;
-            for (std::uint32_t c = column + 1; c > 0; c = (c - 1) / 26)
-                name.prepend(QChar(u'A' + static_cast<char16_t>((c - 1) % 26)));
-            name += QString::number(row + 1);
+            const QString name =
+                sheet::columnName(static_cast<int>(column)) + QString::number(row + 1);
             QStringList& lines = cells[{row, column}];
             if (type == 0x00FD)
                 lines << name + u" \""_s + texts.at(body.u32(6)) + u"\""_s;

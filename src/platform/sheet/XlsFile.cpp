@@ -1,6 +1,7 @@
 #include "platform/sheet/XlsFile.h"
 
 #include "platform/sheet/BiffRecord.h"
+#include "platform/sheet/CellRange.h"
 #include "platform/sheet/CellStyleTable.h"
 #include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/MemorySheet.h"
@@ -97,7 +98,7 @@ void appendSheetWindow(LittleEndianBytes& stream) {
 }
 
 QString address(int row, int column) {
-    return columnName(column) + QString::number(row + 1);
+    return CellRange{row, column, row, column}.text();
 }
 
 // The workbook's stream: the cells' records are added in row order, with
